@@ -1,0 +1,31 @@
+// Between the engine's fractions and SDL's whole numbers.
+#pragma once
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/geometry.h"
+
+namespace platform {
+
+inline int toWhole(float value) { return static_cast<int>(std::floor(value + 0.5F)); }
+
+inline Uint8 toByte(float share) {
+  return static_cast<Uint8>(toWhole(std::clamp(share, 0.0F, 1.0F) * 255));
+}
+
+inline engine::Size toSize(int width, int height) {
+  return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// Rounds the edges, not the size, so that rectangles that touch still do.
+inline SDL_Rect toWholePixels(engine::Rect rect) {
+  const int left = toWhole(rect.topLeft.x);
+  const int top = toWhole(rect.topLeft.y);
+  return {left, top, toWhole(rect.topLeft.x + rect.size.width) - left,
+          toWhole(rect.topLeft.y + rect.size.height) - top};
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#include "shell/app.h"
+
+#include "shell/config.h"
+#include "shell/scene_names.h"
+
+namespace shell {
+
+App::App(engine::Platform& platform, const SceneTable& scenes)
+    : progress(platform), engine(platform, config.contentSize) {
+  platform.hideStatusBar();
+  for (const auto& [name, module] : scenes) {
+    engine.scenes.add(
+        name, [this, newScene = module](engine::Scene& scene) { return newScene(*this, scene); });
+  }
+  engine.screen.addGroup().insert(engine.scenes.view());
+  switchScene(scene_names::logo);
+}
+
+void App::switchScene(const std::string& name, StageId stageToOpen) {
+  progress.writeDataFile(stageToOpenFile(), toText(stageToOpen));
+  switchScene(name);
+}
+
+}  // namespace shell

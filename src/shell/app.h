@@ -1,0 +1,36 @@
+// The running game: its start-up, the contract that its scenes follow, and what they share.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/engine.h"
+#include "shell/progress_files.h"
+
+namespace shell {
+
+class App;
+
+// A scene's `newScene`: builds it and returns the group to show. All that it makes and starts
+// belongs to the `engine::Scene`, whose `clean` runs when the scene is left.
+using SceneModule = std::function<engine::DisplayObject(App&, engine::Scene&)>;
+using SceneTable = std::map<std::string, SceneModule>;
+
+class App {
+ public:
+  // Starts the game at the logo.
+  App(engine::Platform& platform, const SceneTable& scenes);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  void switchScene(const std::string& name) { engine.scenes.change(name); }
+
+  // Notes which stage the next loading scene is to open, then changes scene.
+  void switchScene(const std::string& name, StageId stageToOpen);
+
+  ProgressFiles progress;
+  engine::Engine engine;
+};
+
+}  // namespace shell

@@ -1,0 +1,38 @@
+// All that the game keeps: small text files in the documents directory, one number in each.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/platform.h"
+#include "shell/stage_id.h"
+
+namespace shell {
+
+inline std::string stageToOpenFile() { return "stage_no.data"; }
+inline std::string bestScoreFile(StageId id) { return "stage" + toText(id) + ".data"; }
+inline std::string bestRatingFile(StageId id) { return "result" + toText(id) + ".data"; }
+
+// What a file holds until there is something to keep.
+inline constexpr std::string_view noResult = "0";
+
+// Any other text counts, even one that is no number.
+inline bool isCleared(std::string_view ratingText) { return ratingText != noResult; }
+
+class ProgressFiles {
+ public:
+  explicit ProgressFiles(engine::Platform& platform) : platform_(platform) {}
+
+  // A missing file is created holding "0". One that cannot be read gives "0" and is left alone.
+  std::string readDataFile(const std::string& name);
+
+  // A text that cannot be stored is remembered, so the game plays on a full or read-only disk.
+  void writeDataFile(const std::string& name, std::string_view text);
+
+ private:
+  engine::Platform& platform_;
+  std::map<std::string, std::string> unsaved_;
+};
+
+}  // namespace shell
