@@ -1,0 +1,15 @@
+// Aiming and firing: drag back from the cannon, and let go.
+#pragma once
+
+#include "scenes/stage/stage.h"
+
+namespace stage {
+
+void buildAimOrb(Stage& stage);
+
+bool canStartAim(const Stage& stage, Point touchStart);
+void startAim(Stage& stage);
+void updateAim(const Stage& stage, Point finger);
+void releaseAim(Stage& stage, Point finger);
+
+}  // namespace stage
