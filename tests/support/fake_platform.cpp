@@ -1,0 +1,92 @@
+#include "support/fake_platform.h"
+
+#include <cmath>
+
+namespace support {
+namespace {
+
+class FakeGraphic : public engine::Graphic {
+ public:
+  FakeGraphic(FakePlatform& platform, Drawn look) : platform_(platform), look_(std::move(look)) {}
+
+  void draw(const engine::Transform& centre, engine::Size size, float alpha) override {
+    Drawn& drawn = platform_.drawn.emplace_back(look_);
+    drawn.centre = centre.origin;
+    drawn.size = {size.width * std::abs(centre.scale), size.height * std::abs(centre.scale)};
+    drawn.rotation = centre.rotation;
+    drawn.alpha = alpha;
+  }
+
+ private:
+  FakePlatform& platform_;
+  Drawn look_;
+};
+
+class FakeSound : public engine::SoundClip {
+ public:
+  FakeSound(FakePlatform& platform, std::string_view file) : platform_(platform), file_(file) {}
+
+  void play() override {
+    platform_.played.push_back(file_);
+    platform_.playing.push_back(file_);
+  }
+
+ private:
+  FakePlatform& platform_;
+  std::string file_;
+};
+
+// Lists the file for as long as the resource is held.
+template <typename Resource>
+std::shared_ptr<Resource> listed(std::multiset<std::string>& list, std::string_view file,
+                                 std::shared_ptr<Resource> resource) {
+  Resource* const pointer = resource.get();
+  return {pointer, [&list, entry = list.emplace(file), held = std::move(resource)](Resource*) {
+            list.erase(entry);
+          }};
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Graphic> FakePlatform::loadPicture(std::string_view file) {
+  const Drawn look{Drawn::Kind::picture, std::string(file)};
+  return listed(pictures, file, std::make_shared<FakeGraphic>(*this, look));
+}
+
+std::shared_ptr<engine::Graphic> FakePlatform::makeShape(engine::Colour fill,
+                                                         float /*cornerRadius*/) {
+  return std::make_shared<FakeGraphic>(*this, Drawn{Drawn::Kind::shape, "", fill});
+}
+
+std::shared_ptr<engine::Graphic> FakePlatform::makeText(std::string_view text,
+                                                        const engine::TextStyle& style) {
+  return std::make_shared<FakeGraphic>(*this,
+                                       Drawn{Drawn::Kind::text, std::string(text), style.colour});
+}
+
+engine::Size FakePlatform::measureText(std::string_view text, const engine::TextStyle& style) {
+  return {static_cast<float>(text.size()) * style.size / 2, style.size};
+}
+
+std::shared_ptr<engine::SoundClip> FakePlatform::loadSound(std::string_view file) {
+  return listed(sounds, file, std::make_shared<FakeSound>(*this, file));
+}
+
+engine::Document FakePlatform::readDocument(std::string_view name) {
+  using Status = engine::Document::Status;
+  const std::string key(name);
+  if (unreadable.contains(key)) return {Status::unreadable};
+  if (!documents.contains(key)) return {Status::missing};
+  return {Status::read, documents[key]};
+}
+
+bool FakePlatform::writeDocument(std::string_view name, std::string_view text) {
+  if (!diskIsFull) documents[std::string(name)] = text;
+  return !diskIsFull;
+}
+
+void FakePlatform::openWebView(engine::Rect frame, std::string_view address) {
+  webViews.push_back({frame, std::string(address)});
+}
+
+}  // namespace support

@@ -1,0 +1,77 @@
+// A platform that shows, plays and stores nothing, and records all of it.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/platform.h"
+
+namespace support {
+
+struct Drawn {
+  enum class Kind { picture, shape, text };
+
+  Kind kind;
+  std::string name;  // a picture's file, or the text itself
+  engine::Colour colour{};
+  engine::Point centre{};  // on the screen
+  engine::Size size{};     // after scaling
+  float rotation = 0;
+  float alpha = 1;
+};
+
+struct WebView {
+  engine::Rect frame;
+  std::string address;
+};
+
+class FakePlatform : public engine::Platform {
+ public:
+  // How it behaves.
+  std::string platformName = "Linux";
+  bool onDevice = false;
+  bool diskIsFull = false;
+  std::set<std::string> unreadable;
+  std::map<std::string, std::string> documents;
+
+  // What has happened.
+  std::vector<Drawn> drawn;
+  std::vector<std::string> played;
+  std::vector<std::string> playing;  // since all sound was last stopped
+  std::vector<std::string> lines;
+  std::vector<std::string> errorLines;
+  std::vector<WebView> webViews;
+  bool statusBarHidden = false;
+  bool processEnded = false;
+
+  // The files that are loaded now, once for each holder.
+  std::multiset<std::string> pictures;
+  std::multiset<std::string> sounds;
+
+  std::shared_ptr<engine::Graphic> loadPicture(std::string_view file) override;
+  std::shared_ptr<engine::Graphic> makeShape(engine::Colour fill, float cornerRadius) override;
+  std::shared_ptr<engine::Graphic> makeText(std::string_view text,
+                                            const engine::TextStyle& style) override;
+  engine::Size measureText(std::string_view text, const engine::TextStyle& style) override;
+
+  std::shared_ptr<engine::SoundClip> loadSound(std::string_view file) override;
+  void stopAllSound() override { playing.clear(); }
+
+  engine::Document readDocument(std::string_view name) override;
+  bool writeDocument(std::string_view name, std::string_view text) override;
+
+  void writeLine(std::string_view line) override { lines.emplace_back(line); }
+  void writeErrorLine(std::string_view line) override { errorLines.emplace_back(line); }
+
+  void openWebView(engine::Rect frame, std::string_view address) override;
+  void closeWebView() override { webViews.clear(); }
+  void hideStatusBar() override { statusBarHidden = true; }
+
+  std::string_view name() const override { return platformName; }
+  bool isDevice() const override { return onDevice; }
+  void endProcess() override { processEnded = true; }
+};
+
+}  // namespace support
