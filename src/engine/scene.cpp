@@ -33,10 +33,10 @@ void Scene::show(const DisplayObject& group, const DisplayObject& view) {
 }
 
 void Scene::advanceFrame() {
-  // Timers keep pace with the steps, so one that looks at a body finds it where it is at its time.
+  // Timers keep pace with the steps, so that one that repeats every 50 ms samples a flight evenly.
   for (Steps step{}; step < Frames(1); ++step) {
-    physics.step();
     timers.advance(Steps(1));
+    physics.step();
   }
   transitions.update();
   if (frameListener && !clock_.stopped) frameListener();

@@ -1,0 +1,130 @@
+#include "stage_fixture.h"
+#include "support/recorded_shots.h"
+
+namespace support {
+namespace {
+
+constexpr PiecePlacement oneEnemy[] = {enemyUnderShot};
+constexpr PiecePlacement twoEnemies[] = {enemyUnderShot, enemyAside};
+
+Shots missesThenAHit(int misses) {
+  Shots shots(static_cast<std::size_t>(misses), intoTheWater);
+  shots.push_back(ontoTheDeck);
+  return shots;
+}
+
+TEST(Result, AWinIsRatedAndRewardedByTheShotsLeft) {
+  const struct {
+    int misses;
+    std::size_t anchors;
+    std::string rating, score, shownScore;
+  } cases[] = {{0, 3, "5", "85000", "85,000"},
+               {1, 2, "4", "65000", "65,000"},
+               {2, 1, "3", "45000", "45,000"},
+               {4, 0, "1", "5000", "5,000"}};
+  for (const auto& [misses, anchors, rating, score, shownScore] : cases) {
+    Player player = playerIn(oneEnemy);
+    playShots(player, missesThenAHit(misses));
+    EXPECT_EQ(player.platform().played.back(), "youwin.mp3");
+    EXPECT_EQ(player.file("result103.data"), rating);
+    EXPECT_EQ(player.file("stage103.data"), score);
+    EXPECT_EQ(player.findAll("pic_anchor_o.png").size(), anchors);
+    EXPECT_EQ(player.findAll("pic_anchor.png").size(), 3 - anchors);
+    EXPECT_TRUE(player.sees("btn_nextlevel.png", {394, 186}));
+    EXPECT_TRUE(player.sees("Best Score For This Level: " + shownScore));
+    EXPECT_FALSE(player.sees("Score: " + shownScore));
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("Score: " + shownScore));
+  }
+}
+
+TEST(Result, ALossKeepsItsScoreButNoRatingAndOffersNoWayOn) {
+  Player player = playerIn(twoEnemies);
+  playShots(player, Shots{ontoTheDeck, intoTheWater, intoTheWater, intoTheWater, intoTheWater});
+  player.wait(2s);
+  EXPECT_EQ(player.platform().played.back(), "youlose.mp3");
+  EXPECT_TRUE(player.sees("bg_lose.png") && player.sees("btn_restart.png", {338, 186}));
+  for (const char* absent : {"btn_nextlevel.png", "pic_anchor.png", "5,000", "Score: 5,000"}) {
+    EXPECT_FALSE(player.sees(absent)) << absent;
+  }
+  EXPECT_EQ(player.file("stage103.data"), "5000");
+  EXPECT_EQ(player.file("result103.data"), "0");
+}
+
+TEST(Result, BestsOnlyRiseAndATextThatIsNoNumberCountsAsZero) {
+  const struct {
+    std::string score, rating, newScore, newRating;
+  } cases[] = {{"90000", "3", "90000", "4"},
+               {"100", "5", "65000", "5"},
+               {"", "junk", "65000", "4"},
+               {std::string(300, '9'), "+5", "65000", "4"}};
+  for (const auto& [score, rating, newScore, newRating] : cases) {
+    Player player = playerIn(oneEnemy, {{"stage103.data", score}, {"result103.data", rating}});
+    playShots(player, missesThenAHit(1));
+    EXPECT_EQ(player.file("stage103.data"), newScore);
+    EXPECT_EQ(player.file("result103.data"), newRating);
+  }
+}
+
+TEST(Result, ARoundWonWithoutAShotIsRatedFive) {
+  const PiecePlacement fallsToItsEnd[] = {{enemy1, 800, 100}};
+  Player player = playerAtCannon(fallsToItsEnd);
+  player.tap({250, 186});  // where the menu button is about to be
+  EXPECT_EQ(player.scene(), "stage103");
+  EXPECT_EQ(player.file("result103.data"), "5");
+  EXPECT_EQ(player.file("stage103.data"), "105000");
+}
+
+TEST(Result, ATouchThatEndsTheRoundStopsTheShotWhereverItIs) {
+  const PiecePlacement fallsToItsEnd[] = {{enemy1, 900, 100}};
+  for (const Point release : {intoTheWater, ontoTheDeck}) {
+    for (engine::Frames delay{}; delay < 5s; delay += engine::Frames(2)) {
+      Player player = playerAtCannon(fallsToItsEnd);
+      player.fire(release);
+      player.wait(delay);
+      player.tap(emptySky);
+      EXPECT_FALSE(player.waitUntil([&] { return player.sees(prompt) || canAim(player); }, 3s));
+      EXPECT_EQ(player.platform().played.back(), "youwin.mp3") << delay.count();
+      EXPECT_EQ(player.heard("youwin.mp3"), 1);
+    }
+  }
+}
+
+TEST(Result, TheButtonsLeadOnByTheStagesNumber) {
+  const struct {
+    std::string stageId, button, leadsTo, stageToOpen, tapSound;
+  } cases[] = {
+      {"101", "btn_restart.png", "loadstage2", "101", "tapsound.ogg"},
+      {"102", "btn_restart.png", "loadstage3", "102", "tapsound.mp3"},
+      {"109", "btn_nextlevel.png", "loadstage2", "110", "tapsound.mp3"},
+      {"110", "btn_nextlevel.png", "areaselectmenu", "110", "tapsound.mp3"},
+      {"201", "btn_menu.png", "stagemenu2", "(none)", "tapsound.mp3"},
+  };
+  for (const auto& [stageId, button, leadsTo, stageToOpen, tapSound] : cases) {
+    Player player = playerInStage(stageId);
+    playShots(player, readRecordedShots().at(stageId));
+    ASSERT_TRUE(player.tapOn(button));
+    EXPECT_EQ(player.scene(), leadsTo);
+    EXPECT_EQ(player.file("stage_no.data"), stageToOpen);
+    EXPECT_EQ(player.platform().played.back(), tapSound);
+    EXPECT_TRUE(player.platform().playing.empty());
+  }
+}
+
+TEST(ConsoleLines, OnlyTheFirstStagesWriteTheirExtraOnes) {
+  for (const auto& [stageId, hits, scores] :
+       {std::tuple{"101", true, true}, {"102", false, true}, {"103", false, false}}) {
+    Player player = playerInStage(stageId);
+    playShots(player, readRecordedShots().at(stageId));
+    const auto wrote = [&](const std::string& line) {
+      return std::ranges::count(player.platform().lines, line) > 0;
+    };
+    EXPECT_EQ(wrote("=============ghostObject Hit Event============="), hits);
+    EXPECT_EQ(wrote("resultdataFilename:result" + std::string(stageId) + ".data"), hits);
+    EXPECT_EQ(wrote("Score: 5000") && wrote("Score: 10000"), scores);
+    EXPECT_FALSE(wrote("Score: 20000"));
+  }
+}
+
+}  // namespace
+}  // namespace support

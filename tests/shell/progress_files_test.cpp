@@ -1,0 +1,41 @@
+#include "shell/progress_files.h"
+
+#include <gmock/gmock.h>
+
+#include "support/fake_platform.h"
+
+namespace shell {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+TEST(ProgressFiles, AMissingFileIsCreatedButAnUnreadableOneIsLeftAlone) {
+  support::FakePlatform platform;
+  platform.documents = {{"empty", ""}, {"locked", "4"}};
+  platform.unreadable = {"locked"};
+  ProgressFiles files(platform);
+  EXPECT_EQ(files.readDataFile("empty"), "");
+  EXPECT_EQ(files.readDataFile("locked"), "0");
+  EXPECT_EQ(files.readDataFile("missing"), "0");
+  EXPECT_THAT(platform.documents,
+              ElementsAre(Pair("empty", ""), Pair("locked", "4"), Pair("missing", "0")));
+}
+
+TEST(ProgressFiles, AFailedWriteIsReportedAndRememberedUntilOneSucceeds) {
+  support::FakePlatform platform;
+  platform.documents = {{"best", "1"}};
+  ProgressFiles files(platform);
+  platform.diskIsFull = true;
+  files.writeDataFile("best", "2");
+  EXPECT_EQ(files.readDataFile("best"), "2");
+  EXPECT_THAT(platform.errorLines, ElementsAre(HasSubstr("best")));
+
+  platform.diskIsFull = false;
+  files.writeDataFile("best", "3");
+  EXPECT_EQ(files.readDataFile("best"), "3");
+}
+
+}  // namespace
+}  // namespace shell
