@@ -22,6 +22,7 @@ void Scene::clean() {
   group_.remove();
   root.remove();
   pictures_.clear();
+  // Only the first time: by the second, what is playing may be the next scene's.
   if (!sounds_.empty()) platform.stopAllSound();
   sounds_.clear();
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -18,6 +19,11 @@ std::span<Uint32> rowOf(SDL_Surface& surface, int y) {
   const std::ptrdiff_t pixelsPerRow = surface.pitch / surface.format->BytesPerPixel;
   return {static_cast<Uint32*>(surface.pixels) + y * pixelsPerRow,
           static_cast<std::size_t>(surface.w)};
+}
+
+// The decoder would fill in the rest with grey and call that a success.
+bool isCutShortJpeg(std::string_view bytes) {
+  return bytes.starts_with("\xFF\xD8") && !bytes.ends_with("\xFF\xD9");
 }
 
 struct Coverage {
@@ -74,7 +80,11 @@ std::optional<Bitmap> makeBitmap(SDL_Surface& picture) {
 }
 
 std::optional<Bitmap> decodeBitmap(const std::filesystem::path& path) {
-  const Surface picture(IMG_Load(path.c_str()));
+  std::size_t size = 0;
+  const Owned<void, SDL_free> file(SDL_LoadFile(path.c_str(), &size));
+  if (!file || isCutShortJpeg({static_cast<const char*>(file.get()), size})) return std::nullopt;
+  const Surface picture(
+      IMG_Load_RW(SDL_RWFromConstMem(file.get(), static_cast<int>(size)), SDL_TRUE));
   return picture ? makeBitmap(*picture) : std::nullopt;
 }
 

@@ -14,8 +14,11 @@ constexpr int signalCheckMilliseconds = 500;
 FramePacer::Time now() { return std::chrono::steady_clock::now(); }
 
 void takeEvents(Input& input) {
+  // Asked first, so that any event that led to this state is among those taken below.
+  const bool buttonIsDown = (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) input.handle(event);
+  input.checkMouse(buttonIsDown, SDL_GetMouseFocus() != nullptr);
 }
 
 void sleepWhileSuspended(Input& input) {

@@ -38,9 +38,21 @@ void Input::handle(const SDL_Event& event) {
   }
 }
 
+void Input::checkMouse(bool isDown, bool isOverWindow) {
+  if (release_ == Release::owed && !isDown) release_ = Release::missed;
+  if (release_ == Release::missed && isDown && isOverWindow) {
+    release_ = Release::notOwed;
+    onPointer(TouchPhase::began, theMouse, mouseInWindow_);
+  }
+}
+
 void Input::onMouse(TouchPhase phase, Uint32 mouse, int x, int y) {
   if (mouse == SDL_TOUCH_MOUSEID) return;
-  onPointer(phase, {SDL_MOUSE_TOUCHID, 0}, {static_cast<float>(x), static_cast<float>(y)});
+  mouseInWindow_ = {static_cast<float>(x), static_cast<float>(y)};
+  if (phase != TouchPhase::moved && std::exchange(release_, Release::notOwed) == Release::missed) {
+    onPointer(TouchPhase::began, theMouse, mouseInWindow_);  // a click too quick for `checkMouse`
+  }
+  onPointer(phase, theMouse, mouseInWindow_);
 }
 
 void Input::onFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
@@ -89,6 +101,7 @@ void Input::onWindow(const SDL_WindowEvent& event) {
 }
 
 void Input::cancelTouch() {
+  if (touching_ == theMouse) release_ = Release::owed;
   if (std::exchange(touching_, std::nullopt)) engine_.touch(TouchPhase::cancelled, lastPosition_);
 }
 

@@ -16,6 +16,10 @@ class Input {
 
   void handle(const SDL_Event& event);
 
+  // When a drag is cut short by a loss of focus, SDL may never see the button come up, and then
+  // drops the next press as a repeat. Told each frame how the button really is, this makes it good.
+  void checkMouse(bool isDown, bool isOverWindow);
+
   bool isSuspended() const { return suspended_; }
   bool hasExited() const { return exited_; }
 
@@ -27,6 +31,10 @@ class Input {
 
     friend bool operator==(Pointer, Pointer) = default;
   };
+
+  enum class Release { notOwed, owed, missed };  // of the button whose touch was cancelled
+
+  static constexpr Pointer theMouse{SDL_MOUSE_TOUCHID, 0};
 
   void onMouse(engine::TouchPhase phase, Uint32 mouse, int x, int y);
   void onFinger(engine::TouchPhase phase, const SDL_TouchFingerEvent& event);
@@ -41,6 +49,8 @@ class Input {
   const Viewport& viewport_;
   std::optional<Pointer> touching_;
   engine::Point lastPosition_;
+  engine::Point mouseInWindow_;
+  Release release_ = Release::notOwed;
   bool suspended_ = false;
   bool exited_ = false;
 };

@@ -18,6 +18,11 @@ std::optional<std::filesystem::path> documentsDirectory(const engine::Config& co
   return path.get();
 }
 
+Surface loadIcon(const std::filesystem::path& path) {
+  const QuietLibraries quiet;
+  return Surface(IMG_Load(path.c_str()));
+}
+
 }  // namespace
 
 struct SdlPlatform::Libraries {
@@ -63,8 +68,12 @@ SdlPlatform::SdlPlatform(const engine::Config& config, std::shared_ptr<Libraries
       folder_(resources),
       pictures_(*window_, folder_, config),
       documents_(documentsDirectory(config)) {
-  const Surface icon(IMG_Load(folder_.pathOf(config.iconFile).c_str()));
-  if (icon) window_->setIcon(icon.get());
+  const Surface icon = loadIcon(folder_.pathOf(config.iconFile));
+  if (icon) {
+    window_->setIcon(icon.get());
+  } else {
+    folder_.reportUnusable(std::string(config.iconFile));
+  }
 }
 
 void SdlPlatform::draw(const engine::Engine& engine) {

@@ -16,8 +16,8 @@ App::App(engine::Platform& platform, const SceneTable& scenes)
   switchScene(scene_names::logo);
 }
 
-void App::switchScene(const std::string& name, StageId stageToOpen) {
-  progress.writeDataFile(stageToOpenFile(), toText(stageToOpen));
+void App::noteStageAndSwitchScene(StageId stageId, const std::string& name) {
+  progress.writeDataFile(stageToOpenFile(), toText(stageId));
   switchScene(name);
 }
 

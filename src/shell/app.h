@@ -26,8 +26,8 @@ class App {
 
   void switchScene(const std::string& name) { engine.scenes.change(name); }
 
-  // Notes which stage the next loading scene is to open, then changes scene.
-  void switchScene(const std::string& name, StageId stageToOpen);
+  // First writes down the stage for whichever loading scene comes next.
+  void noteStageAndSwitchScene(StageId stageId, const std::string& name);
 
   ProgressFiles progress;
   engine::Engine engine;

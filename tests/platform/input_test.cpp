@@ -18,7 +18,9 @@ class InputTest : public testing::Test {
   ~InputTest() override { SDL_VideoQuit(); }
 
   InputTest() {
-    SDL_VideoInit("dummy");
+    // The dummy driver offers itself only when it is asked for by name.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (SDL_VideoInit(nullptr) != 0) ADD_FAILURE() << SDL_GetError();
     engine.scenes.add("listening", [this](engine::Scene& scene) {
       scene.touches.listen([this](const engine::Touch& touch) {
         const char* phases[] = {"began ", "moved ", "ended ", "cancelled "};
@@ -98,6 +100,26 @@ TEST_F(InputTest, LosingFocusCancelsTheTouchAndMinimisingSuspends) {
   EXPECT_TRUE(input.hasExited());
   EXPECT_THAT(heard,
               ElementsAre("began 240,160", "cancelled 240,160", "suspend", "resume", "exit"));
+}
+
+TEST_F(InputTest, APressThatSdlDropsAfterACancelledDragIsMadeGood) {
+  const auto interruptDrag = [this] {
+    mouse(SDL_MOUSEBUTTONDOWN, 120, 0);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    input.checkMouse(true, true);
+    input.checkMouse(false, false);
+    input.checkMouse(true, false);  // a click on another window
+    mouse(SDL_MOUSEMOTION, 600, 320);
+    heard.clear();
+  };
+  interruptDrag();
+  mouse(SDL_MOUSEBUTTONUP, 600, 320);
+  EXPECT_THAT(heard, ElementsAre("began 240,160", "ended 240,160"));
+
+  interruptDrag();
+  input.checkMouse(true, true);
+  mouse(SDL_MOUSEBUTTONUP, 120, 0);
+  EXPECT_THAT(heard, ElementsAre("began 240,160", "ended 0,0"));
 }
 
 TEST_F(InputTest, TheBackKeyLeavesTheGameUnlessTheGameTakesIt) {

@@ -132,7 +132,8 @@ ReportsWhatItLacks() {
 
 PlaysOnWithDamagedFiles() {
   cp -r "$build/three-anchors" "$build/resources" .
-  rm resources/bg_title@2x.jpg
+  rm resources/btn_close@2x.png
+  truncate --size 20000 resources/bg_title@2x.jpg
   truncate --size 100 resources/btn_play@2x.png
   echo noise >resources/tapsound.mp3
   SDL_AUDIODRIVER=dummy start_game ./three-anchors
@@ -143,7 +144,7 @@ PlaysOnWithDamagedFiles() {
   kill -TERM "$game"
   expect_clean_end
   expect "standard error" "$(sed 's|.*/||' err | LC_ALL=C sort | xargs)" \
-    "bg_title@2x.jpg btn_play@2x.png tapsound.mp3"
+    "bg_title@2x.jpg btn_close@2x.png btn_play@2x.png tapsound.mp3"
 }
 
 RunsWhereverItIsInstalled() {

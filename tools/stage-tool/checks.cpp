@@ -28,8 +28,10 @@ std::string mishap(const Drawn& piece, const stage::PiecePlacement& placement) {
   return "";
 }
 
-std::string describe(const Drawn& piece, const stage::PiecePlacement& placement) {
-  return piece.name + " placed at " + support::toText({{placement.x, placement.y}});
+std::string describe(const Drawn& piece, const stage::PiecePlacement& placement,
+                     const std::string& what, engine::Frames when) {
+  return piece.name + " placed at " + support::toText({{placement.x, placement.y}}) + " " + what +
+         " in frame " + std::to_string(when.count());
 }
 
 // The first of `before` that is not in `after`; the others have hardly moved in one frame.
@@ -55,16 +57,15 @@ Faults settleFaults(const support::Player& player, stage::LevelLayout layout) {
   for (engine::Frames frame{}; frame < timeAlone; ++frame) {
     player.wait(engine::Frames(1));
     const std::vector<Drawn> pieces = piecesOf(player);
-    const std::string when = " in frame " + std::to_string(frame.count());
     if (pieces.size() < before.size()) {
       const std::size_t gone = firstGone(before, pieces);
-      return {describe(before[gone], layout[gone]) + " breaks" + when};
+      return {describe(before[gone], layout[gone], "breaks", frame)};
     }
 
     Faults faults;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
       const std::string what = mishap(pieces[i], layout[i]);
-      if (!what.empty()) faults.push_back(describe(pieces[i], layout[i]) + " " + what + when);
+      if (!what.empty()) faults.push_back(describe(pieces[i], layout[i], what, frame));
     }
     if (!faults.empty()) return faults;
     before = pieces;

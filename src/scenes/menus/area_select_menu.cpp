@@ -55,9 +55,9 @@ bool isOpen(const AreaMenu& menu, int area) {
 
 void enterArea(const AreaMenu& menu, int area) {
   menu.tapSound.play();
-  menu.app.switchScene(shell::scene_names::stageMenu(area));
+  // The two lines frame the scene's `clean`, which the change of scene runs.
   menu.scene.platform.writeLine("clean_mae");
-  menu.scene.clean();
+  menu.app.switchScene(shell::scene_names::stageMenu(area));
   menu.scene.platform.writeLine("clean_go");
 }
 

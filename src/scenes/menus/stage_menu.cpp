@@ -64,7 +64,7 @@ void onStageButton(const StageMenu& menu, int number, engine::ButtonPhase phase)
   writeLine(menu, "stage:" + twoDigitNumber(stageId) + ",clearFlg:" + openFlag(menu, number));
   if (phase != engine::ButtonPhase::release || !isOpen(menu, number)) return;
   menu.tapSound.play();
-  menu.app.switchScene(shell::scene_names::menuLoader, stageId);
+  menu.app.noteStageAndSwitchScene(stageId, shell::scene_names::menuLoader);
 }
 
 void addStageButton(const StageMenu& menu, int number) {

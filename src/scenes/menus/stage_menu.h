@@ -9,16 +9,16 @@ namespace stagemenu {
 
 struct MenuDefinition {
   int area;
+  bool writesConsoleLines;
   std::string_view tapSoundFile;
   std::string_view background;
-  bool writesConsoleLines;
 };
 
 inline constexpr MenuDefinition definitions[] = {
-    {1, "tapsound.mp3", "bg_levelselectmenu1.png", true},
-    {2, "tapsound.wav", "bg_levelselectmenu2.png", false},
-    {3, "tapsound.wav", "bg_levelselectmenu3.png", false},
-    {4, "tapsound.wav", "bg_levelselectmenu4.png", false},
+    {1, true, "tapsound.mp3", "bg_levelselectmenu1.png"},
+    {2, false, "tapsound.wav", "bg_levelselectmenu2.png"},
+    {3, false, "tapsound.wav", "bg_levelselectmenu3.png"},
+    {4, false, "tapsound.wav", "bg_levelselectmenu4.png"},
 };
 
 engine::DisplayObject newScene(shell::App& app, engine::Scene& scene,

@@ -19,7 +19,7 @@ constexpr struct {
 constexpr engine::ArtEntry orbArt{"pic_orb.png", {96, 96}};
 constexpr float orbAlpha = 0.75F;
 constexpr float orbScalePerPoint = -0.02F;
-constexpr engine::Tween orbShrink{.scale = 0.1F, .time = 175ms};
+constexpr engine::Tween shrinkAway{.scale = 0.1F, .time = 175ms};
 
 // A drag's angle counts from the right, a rotation from straight up, and the shot goes the other
 // way.
@@ -77,10 +77,15 @@ void updateAim(const Stage& stage, Point finger) {
 
 void releaseAim(Stage& stage, Point finger) {
   if (stage.orbShrink.isRunning()) return;  // one aim fires once
-  stage.orbShrink = stage.scene.transitions.to(stage.aimOrb, orbShrink,
+  stage.orbShrink = stage.scene.transitions.to(stage.aimOrb, shrinkAway,
                                                [&stage, finger] { fireShot(stage, finger); });
   stage.sounds.blastOff.play();
   offerPause(stage, false);
+}
+
+void cancelFiring(const Stage& stage) {
+  if (stage.orbShrink.isRunning()) stage.aimOrb->visible = false;
+  stage.orbShrink.cancel();
 }
 
 }  // namespace stage

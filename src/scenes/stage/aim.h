@@ -10,6 +10,8 @@ void buildAimOrb(Stage& stage);
 bool canStartAim(const Stage& stage, Point touchStart);
 void startAim(Stage& stage);
 void updateAim(const Stage& stage, Point finger);
+// The shot is fired a moment later, once the orb has shrunk, unless that is cancelled.
 void releaseAim(Stage& stage, Point finger);
+void cancelFiring(const Stage& stage);
 
 }  // namespace stage

@@ -25,22 +25,25 @@ constexpr engine::Rect deckTop{{-30, 75}, {60, 33}};
 constexpr engine::BodyDefinition borderBodyElement{.friction = 0.5F, .bounce = 0.1F};
 
 struct StageWave {
+  std::size_t number;
   common::Wave wave;
-  bool needsRaisedCannon = false;  // it laps under a ship that lies higher
 };
+
+// Those with higher numbers lap under the ship of a raised cannon, and are there only then.
+constexpr std::size_t usualWaves = 7;
 
 // clang-format off
 constexpr StageWave stageWaves[] = {
-    // picture   start       first leg second leg
-    {{longWave,  {250, 300}, {295, 1}, {300, 0}}},
-    {{longWave,  {400, 300}, {305, 0}, {300, 1}}},
-    {{longWave,  {600, 300}, {295, 1}, {300, 0}}},
-    {{longWave,  {100, 300}, {300, 1}, {295, 0}}, true},
-    {{shortWave, {200, 285}, {285, 0}, {280, 1}}},
-    {{shortWave, {330, 285}, {280, 1}, {285, 0}}},
-    {{shortWave, {500, 280}, {285, 0}, {280, 1}}},
-    {{shortWave, {880, 310}, {305, 1}, {310, 0}}},
-    {{shortWave, {30, 300},  {295, 0}, {300, 1}}, true},
+    //   picture    start       first leg second leg
+    {1, {longWave,  {250, 300}, {295, 1}, {300, 0}}},
+    {2, {longWave,  {400, 300}, {305, 0}, {300, 1}}},
+    {3, {longWave,  {600, 300}, {295, 1}, {300, 0}}},
+    {8, {longWave,  {100, 300}, {300, 1}, {295, 0}}},
+    {4, {shortWave, {200, 285}, {285, 0}, {280, 1}}},
+    {5, {shortWave, {330, 285}, {280, 1}, {285, 0}}},
+    {6, {shortWave, {500, 280}, {285, 0}, {280, 1}}},
+    {7, {shortWave, {880, 310}, {305, 1}, {310, 0}}},
+    {9, {shortWave, {30, 300},  {295, 0}, {300, 1}}},
 };
 // clang-format on
 
@@ -69,10 +72,9 @@ void buildObservationDeck(const Stage& stage, float deckX) {
 }
 
 void buildWaves(Stage& stage) {
-  static_assert(std::size(stageWaves) == std::tuple_size_v<decltype(stage.waveTween)>);
-  for (std::size_t i = 0; i < stage.waveTween.size(); ++i) {
-    if (stageWaves[i].needsRaisedCannon && !stage.definition.raisedCannon) continue;
-    addWave(stage.scene, stage.worldGroup, stageWaves[i].wave, stage.waveTween[i]);
+  for (const auto& [number, wave] : stageWaves) {
+    if (number > usualWaves && !stage.definition.raisedCannon) continue;
+    addWave(stage.scene, stage.worldGroup, wave, stage.waveTween.at(number - 1));
   }
 }
 

@@ -59,7 +59,7 @@ void onPauseMenuButton(const Stage& stage) {
   stage.sounds.tapSound.play();
   stage.scene.alert.show(quitAlert, [&stage](std::optional<int> index) {
     if (index != yesIndex) return;
-    stage.app.switchScene(stage.definition.returnScene(), stage.definition.stageId);
+    stage.app.noteStageAndSwitchScene(stage.definition.stageId, stage.definition.returnScene());
   });
 }
 

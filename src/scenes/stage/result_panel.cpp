@@ -64,9 +64,11 @@ void addButtons(const Stage& stage, const DisplayObject& resultPanel, Point posi
   shell::App& app = stage.app;
   const StageDefinition& definition = stage.definition;
   add(menuLook, [&] { app.switchScene(definition.returnScene()); });
-  add(restartLook, [&] { app.switchScene(definition.nextLoader(), definition.stageId); });
+  add(restartLook,
+      [&] { app.noteStageAndSwitchScene(definition.stageId, definition.nextLoader()); });
   if (!won) return;
-  add(nextLook, [&] { app.switchScene(definition.nextScene(), definition.nextStageId()); });
+  add(nextLook,
+      [&] { app.noteStageAndSwitchScene(definition.nextStageId(), definition.nextScene()); });
 }
 
 void revealFinalScore(const Stage& stage) {

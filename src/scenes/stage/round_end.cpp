@@ -1,5 +1,6 @@
 #include "scenes/stage/round_end.h"
 
+#include "scenes/stage/aim.h"
 #include "scenes/stage/bests.h"
 #include "scenes/stage/hud.h"
 #include "scenes/stage/pause.h"
@@ -23,8 +24,7 @@ void stopPlay(Stage& stage) {
   stopTrail(stage);
   shell::safeCancelTimer(stage.shotTimer);
   shell::safeCancelTimer(stage.vanishTimer);
-  stage.orbShrink.cancel();
-  stage.aimOrb->visible = false;
+  cancelFiring(stage);
 }
 
 }  // namespace
