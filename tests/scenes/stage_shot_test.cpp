@@ -131,6 +131,35 @@ TEST(Shot, AfterAHitThePromptBlinksUntilATapBringsTheNextBall) {
   EXPECT_EQ(player.heard("newround.mp3"), 1);
 }
 
+TEST(Shot, APuffFlashesUpAndFadesAwayWhereItAppeared) {
+  const PiecePlacement target[] = {enemyAside};
+  const PiecePlacement fallingEnemy[] = {{enemy1, 800, 224}};
+  const struct {
+    const char* puff;
+    const char* sound;
+    stage::LevelLayout layout;
+    bool fired;
+    engine::Frames fadeIn, fadeOut;
+  } cases[] = {
+      {"pic_poof.png", "ghostpoof.mp3", target, true, engine::Frames(3), engine::Frames(60)},
+      {"pic_enemypoof.png", "monsterpoof.mp3", fallingEnemy, false, engine::Frames(1),
+       engine::Frames(15)},
+  };
+  for (const auto& [puff, sound, layout, fired, fadeIn, fadeOut] : cases) {
+    Player player = fired ? playerAtCannon(layout) : playerIn(layout);
+    if (fired) player.fire(ontoTheDeck);
+    timeUntilHeard(player, sound);
+    player.wait(fadeIn);
+    const Drawn shown = player.find(puff).value();
+    EXPECT_EQ(shown.alpha, 1) << puff;
+    const Point inTheWorld = shown.centre - Point{player.cameraX(), 0};
+    player.wait(fadeOut - engine::Frames(2));
+    EXPECT_TRUE(player.sees(puff, inTheWorld + Point{player.cameraX(), 0})) << puff;
+    player.wait(engine::Frames(2));
+    EXPECT_FALSE(player.sees(puff)) << puff;
+  }
+}
+
 TEST(Shot, PansNeverJumpBackToABallThatVanishedMidway) {
   const PiecePlacement layout[] = {{mast, 640, 151}, {enemy1, 900, 234}};
   for (const auto tapAfter : {333ms, 1000ms}) {  // during the pan to the target, and after it
