@@ -27,10 +27,12 @@ def beacon_wordmark(colour):
 
 
 def logo():
-    """The picture stands ten points right of and below the middle of the screen."""
+    """The picture stands ten points right of and below the middle of the screen, so the mark,
+    from the lighthouse's roof to the last letter, is centred ten points left of and above the
+    picture's middle."""
     return at(
         240,
-        132,
+        124,
         at(4, 0, beacon_wordmark(NAVY.base)),
         stroke(scallops(-126, 42, 28, 3.6, 9), TEAL.base, 4.4),
         printed(0, 72, "P R E S E N T S", 11, NAVY.light),

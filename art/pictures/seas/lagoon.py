@@ -112,9 +112,9 @@ def _heavens():
         *((x, chance.uniform(-14, 8), chance.uniform(14, 32)) for x in range(-50, 1020, 27))
     )
     sun = [
-        glow(222, -150, 150, 130, "#fffbe0", 0.5),
-        fill(disc(222, -150, 24), "#fffbe0", 0.3),
-        fill(disc(222, -150, 17), "#fffdea"),
+        glow(222, -132, 150, 100, "#fffbe0", 0.5),
+        fill(disc(222, -132, 24), "#fffbe0", 0.3),
+        fill(disc(222, -132, 17), "#fffdea"),
     ]
     return group(sun, fill(bank, downward((0, WHITE, 0.55), (0.7, WHITE, 0.05))))
 
@@ -154,7 +154,7 @@ def _land():
 
 LAGOON = Sea(
     name="PALM LAGOON",
-    sky=("#2b8fdd", "#4fb0ec", "#8dd6f3", "#d6f6f0"),
+    sky=("#2586d7", "#4aaae9", "#8dd6f3", "#d6f6f0"),
     water=Tones("#7fe0dc", "#27b7d0", "#1280bc"),
     glint=WHITE,
     heavens=_heavens,
