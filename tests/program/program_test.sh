@@ -147,6 +147,47 @@ PlaysOnWithDamagedFiles() {
     "bg_title@2x.jpg btn_close@2x.png btn_play@2x.png tapsound.mp3"
 }
 
+ChoosesPicturesForTheWindowSize() {
+  cp -r "$build/three-anchors" "$build/resources" .
+  rm resources/bg_title.jpg resources/btn_play@2x.png resources/lbl_levelselection@2x.png
+  start_game ./three-anchors
+  reported() { grep -qF "/$1" err; }
+
+  await 'reported btn_play@2x.png'
+  xdotool windowsize "$window" 480 320
+  await 'reported bg_title.jpg'
+  # Back at twice the size, the missing twin of the Play button is not reported again.
+  xdotool windowsize "$window" 960 640
+  await 'said clearFlg3:0' 'tap 378 280'
+  await 'reported lbl_levelselection@2x.png'
+  kill -TERM "$game"
+  expect_clean_end
+  expect "standard error" "$(sed 's|.*/||' err | xargs)" \
+    "btn_play@2x.png bg_title.jpg lbl_levelselection@2x.png"
+}
+
+StandsStillWhileMinimised() {
+  start_display
+  "$build/three-anchors" >out 2>err &
+  game=$!
+  await 'window=$(xdotool search --onlyvisible --name "^Three Anchors$")'
+  xdotool windowunmap "$window" # what a window manager does to a minimised window
+
+  # The logo would have led to the title menu after three seconds.
+  local ticks before
+  ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+  before=$(ticks)
+  sleep 5
+  said ScreenW && fail "the logo's time ran on while the window was minimised"
+  (($(ticks) - before < 25)) || fail "the program was busy while it was minimised"
+
+  xdotool windowmap "$window"
+  await 'said "ScreenH: 320"'
+  "$build/close-window" "$window"
+  expect_clean_end
+  expect "standard error" "$(<err)" ""
+}
+
 RunsWhereverItIsInstalled() {
   cmake --install "$build" --prefix "$scratch/first" >/dev/null
   mv first moved
