@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program under Xvfb, played with real mouse events. Every step waits for something that
-# the program writes or keeps, never for a length of time, so a slow machine only takes longer.
+# the program writes or keeps, so a slow machine only takes longer. A length of time is waited only
+# where nothing is to happen in it, or where a slow machine can make a check weaker but never fail.
 #
 # usage: program_test.sh BUILD_FOLDER CASE
 set -euo pipefail
@@ -145,6 +146,30 @@ PlaysOnWithDamagedFiles() {
   expect_clean_end
   expect "standard error" "$(sed 's|.*/||' err | LC_ALL=C sort | xargs)" \
     "bg_title@2x.jpg btn_close@2x.png btn_play@2x.png tapsound.mp3"
+}
+
+HoldsADragUntilItsReleaseOrALossOfFocus() {
+  start_game "$build/three-anchors"
+  await 'said clearFlg3:0' 'tap 378 280'
+  xdotool windowmove --sync "$window" 300 100
+  # In the units of the window, which shows the area menu at twice its size.
+  press() {
+    xdotool mousemove --window "$window" "$1" 320 mousedown 1 mousemove --window "$window" "$2" 320
+  }
+  swipe_off_the_left_edge() { press 800 400 && xdotool mousemove 5 300 mouseup 1; }
+  nudge_right() { press 400 500 && xdotool mouseup 1; }
+
+  await 'said "Swiped left!"' swipe_off_the_left_edge
+  await 'said "Swiped right!"' nudge_right # only once the page has come to rest
+  sleep 1                                  # and is back from the nudge
+
+  # A touch that loses the focus is cancelled, so its release turns no page.
+  press 200 600
+  xdotool windowfocus --sync "$(xdotool search --maxdepth 0 --name '')"
+  xdotool mousemove --window "$window" 900 320 mouseup 1
+  "$build/close-window" "$window"
+  expect_clean_end
+  expect "the pages turned" "$(count 'Swiped left!') $(count 'Swiped right!')" "1 1"
 }
 
 ChoosesPicturesForTheWindowSize() {
