@@ -20,7 +20,7 @@ constexpr float shadeAlpha = 0.5F;
 
 constexpr std::string_view quitAnswers[] = {"Yes", "Cancel"};
 constexpr engine::Question quitAlert{"Are You Sure?", "Your current game will end.", quitAnswers};
-constexpr int yesIndex = 1;
+constexpr int yesIndex = 1;  // the alert counts its answers from 1
 
 void offer(engine::Button& button, bool offered) {
   button.object->visible = offered;
