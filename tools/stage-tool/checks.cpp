@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "shell/config.h"
 #include "shell/numbers.h"
@@ -20,12 +21,12 @@ constexpr float mostTilt = 10;
 constexpr float mostSideways = 10;
 constexpr float mostDrop = 20;
 
-std::string mishap(const Drawn& piece, const stage::PiecePlacement& placement) {
+std::optional<std::string> mishap(const Drawn& piece, const stage::PiecePlacement& placement) {
   if (hasSunk(piece)) return "sinks";
   if (std::abs(piece.rotation - placement.rotation) > mostTilt) return "topples";
   if (std::abs(piece.centre.x - placement.x) > mostSideways) return "slides away";
   if (piece.centre.y - placement.y > mostDrop) return "falls";
-  return "";
+  return std::nullopt;
 }
 
 std::string describe(const Drawn& piece, const stage::PiecePlacement& placement,
@@ -64,8 +65,9 @@ Faults settleFaults(const support::Player& player, stage::LevelLayout layout) {
 
     Faults faults;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-      const std::string what = mishap(pieces[i], layout[i]);
-      if (!what.empty()) faults.push_back(describe(pieces[i], layout[i], what, frame));
+      if (const auto what = mishap(pieces[i], layout[i])) {
+        faults.push_back(describe(pieces[i], layout[i], *what, frame));
+      }
     }
     if (!faults.empty()) return faults;
     before = pieces;
