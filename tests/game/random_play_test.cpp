@@ -78,6 +78,8 @@ class Monkey {
                   chance(2) ? engine::KeyPhase::down : engine::KeyPhase::up});
     } else if (chance(40)) {
       engine.systemEvent(chance(2) ? engine::SystemEvent::suspend : engine::SystemEvent::resume);
+    } else if (!touching_ && chance(6)) {
+      swipe();
     } else if (!touching_) {
       player_.press(somewhere());
       touching_ = true;
@@ -87,6 +89,13 @@ class Monkey {
       chance(10) ? player_.cancelTouch() : player_.lift();
       touching_ = false;
     }
+  }
+
+  // To the other page of a menu, or to the other ship and back.
+  void swipe() {
+    const Point start = within({190, 60}, 260, 200);
+    const float distance = static_cast<float>(60 + upTo(200));
+    player_.drag(start, start + Point{chance(2) ? distance : -distance, 0});
   }
 
   void advance() {
