@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "file_decodes.h"
 #include "platform/sdl_platform.h"
 #include "shell/config.h"
 #include "shell/scene_names.h"
@@ -84,6 +85,8 @@ class Game {
     for (engine::Frames waited{}; waited < time; ++waited) app_.engine.advanceFrame();
   }
 
+  void touch(engine::TouchPhase phase, engine::Point at) { app_.engine.touch(phase, at); }
+
   void draw() {
     sdl_.draw(app_.engine);
     finishFrame();
@@ -140,6 +143,56 @@ void openScene(benchmark::State& state, Game* game, const std::string& scene) {
   }
 }
 
+// The real game follows a player on the fake platform frame by frame, so the fake tells when the
+// shot is over. Drawing each frame decodes whatever has been asked for since the last.
+void playFirstShot(benchmark::State& state, Game* game, const std::string& stageId,
+                   support::Point release) {
+  using engine::TouchPhase;
+  constexpr auto longestShot = 60s;
+  const std::string scene = "stage" + stageId;
+  for (auto _ : state) {
+    support::Player player;
+    player.open(scene);
+    game->open(scene);
+    const auto bothWait = [&] {
+      player.wait(engine::Frames(1));
+      game->wait(engine::Frames(1));
+    };
+    game->draw();
+    while (!support::canAim(player)) {
+      bothWait();
+      game->draw();
+    }
+    const engine::Point ball = player.find("pic_cannonball.png").value().centre;
+    player.drag(ball, release);
+    game->touch(TouchPhase::began, ball);
+    game->touch(TouchPhase::moved, release);
+    game->touch(TouchPhase::ended, release);
+
+    const std::size_t decodedBefore = decodedFiles().size();
+    const auto shotIsOver = [&] {
+      return player.sees("TAP TO CONTINUE") || support::canAim(player) ||
+             support::seesResult(player);
+    };
+    int frames = 0;
+    double drawing = 0;
+    std::cout.setstate(std::ios::failbit);  // the stage's console lines
+    for (bothWait(); !shotIsOver() && engine::Frames(frames) < longestShot; bothWait()) {
+      drawing += secondsOf([game] { game->draw(); });
+      ++frames;
+    }
+    std::cout.clear();
+    const std::vector<std::string>& decoded = decodedFiles();
+    for (std::size_t index = decodedBefore; index < decoded.size(); ++index) {
+      std::cerr << scene << " decoded " << decoded[index] << " in the middle of a shot\n";
+    }
+    state.SetIterationTime(drawing / std::max(frames, 1));
+    state.counters["frames"] = frames;
+    state.counters["decoded"] = static_cast<double>(decoded.size() - decodedBefore);
+    state.counters["limit"] = 0;
+  }
+}
+
 template <typename Function, typename... Arguments>
 void add(const std::string& name, int iterations, Function function, Arguments... arguments) {
   benchmark::RegisterBenchmark(name.c_str(), function, arguments...)
@@ -155,6 +208,9 @@ void addWindowBenchmarks(Game& game) {
   }
   for (const auto& entry : sceneTable()) {
     add("open/" + entry.first, 8, openScene, &game, entry.first);
+  }
+  for (const auto& [stageId, shots] : support::readRecordedShots()) {
+    add("shot/stage" + stageId, 1, playFirstShot, &game, stageId, shots.front());
   }
 }
 

@@ -1,0 +1,28 @@
+#include "file_decodes.h"
+
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+// The linker leads the platform's calls of the two decoders here, as it does with the physics step.
+SDL_Surface* realPictureDecoder(SDL_RWops* source, int freeSource) asm("__real_IMG_Load_RW");
+Mix_Chunk* realSoundDecoder(const char* file) asm("__real_Mix_LoadWAV");
+SDL_Surface* countedPictureDecoder(SDL_RWops* source, int freeSource) asm("__wrap_IMG_Load_RW");
+Mix_Chunk* countedSoundDecoder(const char* file) asm("__wrap_Mix_LoadWAV");
+
+namespace {
+
+std::vector<std::string> decoded;
+
+}  // namespace
+
+SDL_Surface* countedPictureDecoder(SDL_RWops* source, int freeSource) {
+  decoded.push_back("a picture of " + std::to_string(SDL_RWsize(source)) + " bytes");
+  return realPictureDecoder(source, freeSource);
+}
+
+Mix_Chunk* countedSoundDecoder(const char* file) {
+  decoded.emplace_back(file);
+  return realSoundDecoder(file);
+}
+
+const std::vector<std::string>& decodedFiles() { return decoded; }
