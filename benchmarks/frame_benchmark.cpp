@@ -150,7 +150,7 @@ void playFirstShot(benchmark::State& state, Game* game, const std::string& stage
   using engine::TouchPhase;
   constexpr auto longestShot = 60s;
   const std::string scene = "stage" + stageId;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     support::Player player;
     player.open(scene);
     game->open(scene);

@@ -94,7 +94,7 @@ class Monkey {
   // To the other page of a menu, or to the other ship and back.
   void swipe() {
     const Point start = within({190, 60}, 260, 200);
-    const float distance = static_cast<float>(60 + upTo(200));
+    const auto distance = static_cast<float>(60 + upTo(200));
     player_.drag(start, start + Point{chance(2) ? distance : -distance, 0});
   }
 
