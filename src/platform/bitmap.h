@@ -20,7 +20,7 @@ struct Bitmap {
 
 std::optional<Bitmap> makeBitmap(SDL_Surface& picture);
 
-// None for a file that is missing or damaged. May run on any thread.
+// None for a file that is missing or damaged. Several may run at once, on threads of their own.
 std::optional<Bitmap> decodeBitmap(const std::filesystem::path& path);
 
 }  // namespace platform

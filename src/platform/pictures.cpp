@@ -1,5 +1,10 @@
 #include "platform/pictures.h"
 
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "platform/console.h"
@@ -29,26 +34,62 @@ std::shared_ptr<engine::Graphic> Pictures::load(std::string_view file) {
   return picture;
 }
 
+namespace {
+
+// Decoding is most of the cost of opening a scene, and each file is a job of its own. More threads
+// than this open hardly faster, and each keeps memory of its own.
+constexpr unsigned mostDecoders = 4;
+
+std::vector<std::optional<Bitmap>> decodeAll(const std::vector<std::filesystem::path>& paths) {
+  std::vector<std::optional<Bitmap>> bitmaps(paths.size());
+  std::atomic<std::size_t> next = 0;
+  const auto decodeUntilDone = [&] {
+    for (std::size_t i = next++; i < paths.size(); i = next++) bitmaps[i] = decodeBitmap(paths[i]);
+  };
+  {
+    const std::size_t threads = std::clamp<std::size_t>(
+        std::min(std::thread::hardware_concurrency(), mostDecoders), 1, paths.size());
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(decodeUntilDone);
+    decodeUntilDone();
+  }  // the helpers are done
+  return bitmaps;
+}
+
+}  // namespace
+
 void Pictures::prepare() {
   std::erase_if(inUse_, [](const auto& entry) { return entry.second.expired(); });
   const bool highResolution = window_.viewport().toPixels.scale >= config_.highResolutionScale;
+  std::vector<std::shared_ptr<Picture>> due;
+  std::vector<std::string> files;
+  std::vector<std::filesystem::path> paths;
   for (const auto& [name, entry] : inUse_) {
-    const std::shared_ptr<Picture> picture = entry.lock();
+    std::shared_ptr<Picture> picture = entry.lock();
     if (picture->isHighResolution == highResolution) continue;
     picture->isHighResolution = highResolution;
     picture->sprite.reset();
+    files.push_back(fileInSet(name, highResolution));
+    paths.push_back(folder_.pathOf(files.back()));
+    due.push_back(std::move(picture));
+  }
+  if (due.empty()) return;
 
-    const std::string file = fileInSet(name, highResolution);
-    const std::optional<Bitmap> bitmap = [&] {
-      const QuietLibraries quiet;
-      return decodeBitmap(folder_.pathOf(file));
-    }();
-    if (bitmap) {
-      picture->sprite.emplace(window_.renderer(), *bitmap);
+  std::vector<std::optional<Bitmap>> bitmaps = [&] {
+    const QuietLibraries quiet;
+    return decodeAll(paths);
+  }();
+  // Textures belong to the renderer, and so to this thread.
+  for (std::size_t i = 0; i < due.size(); ++i) {
+    if (bitmaps[i]) {
+      due[i]->sprite.emplace(window_.renderer(), *bitmaps[i]);
     } else {
-      folder_.reportUnusable(file);
+      folder_.reportUnusable(files[i]);
     }
   }
+  // What the decoders let go of would otherwise stay with the process.
+  bitmaps.clear();
+  malloc_trim(0);
 }
 
 std::string Pictures::fileInSet(const std::string& file, bool highResolution) const {
