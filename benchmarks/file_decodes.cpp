@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <mutex>
+
 // The linker leads the platform's calls of the two decoders here, as it does with the physics step.
 SDL_Surface* realPictureDecoder(SDL_RWops* source, int freeSource) asm("__real_IMG_Load_RW");
 Mix_Chunk* realSoundDecoder(const char* file) asm("__real_Mix_LoadWAV");
@@ -11,18 +13,28 @@ Mix_Chunk* countedSoundDecoder(const char* file) asm("__wrap_Mix_LoadWAV");
 
 namespace {
 
+// Pictures are decoded on several threads at once.
+std::mutex decodedLock;
 std::vector<std::string> decoded;
+
+void note(std::string file) {
+  const std::scoped_lock lock(decodedLock);
+  decoded.push_back(std::move(file));
+}
 
 }  // namespace
 
 SDL_Surface* countedPictureDecoder(SDL_RWops* source, int freeSource) {
-  decoded.push_back("a picture of " + std::to_string(SDL_RWsize(source)) + " bytes");
+  note("a picture of " + std::to_string(SDL_RWsize(source)) + " bytes");
   return realPictureDecoder(source, freeSource);
 }
 
 Mix_Chunk* countedSoundDecoder(const char* file) {
-  decoded.emplace_back(file);
+  note(file);
   return realSoundDecoder(file);
 }
 
-const std::vector<std::string>& decodedFiles() { return decoded; }
+std::vector<std::string> decodedFiles() {
+  const std::scoped_lock lock(decodedLock);
+  return decoded;
+}

@@ -7,4 +7,4 @@
 
 // Every picture and sound decoded so far, in order: a picture by its size in bytes, a sound by its
 // path, since that is all that the library sees of each.
-const std::vector<std::string>& decodedFiles();
+std::vector<std::string> decodedFiles();

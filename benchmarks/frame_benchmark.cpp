@@ -182,7 +182,7 @@ void playFirstShot(benchmark::State& state, Game* game, const std::string& stage
       ++frames;
     }
     std::cout.clear();
-    const std::vector<std::string>& decoded = decodedFiles();
+    const std::vector<std::string> decoded = decodedFiles();
     for (std::size_t index = decodedBefore; index < decoded.size(); ++index) {
       std::cerr << scene << " decoded " << decoded[index] << " in the middle of a shot\n";
     }
