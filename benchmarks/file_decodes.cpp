@@ -7,9 +7,9 @@
 
 // The linker leads the platform's calls of the two decoders here, as it does with the physics step.
 SDL_Surface* realPictureDecoder(SDL_RWops* source, int freeSource) asm("__real_IMG_Load_RW");
-Mix_Chunk* realSoundDecoder(const char* file) asm("__real_Mix_LoadWAV");
+Mix_Chunk* realSoundDecoder(SDL_RWops* source, int freeSource) asm("__real_Mix_LoadWAV_RW");
 SDL_Surface* countedPictureDecoder(SDL_RWops* source, int freeSource) asm("__wrap_IMG_Load_RW");
-Mix_Chunk* countedSoundDecoder(const char* file) asm("__wrap_Mix_LoadWAV");
+Mix_Chunk* countedSoundDecoder(SDL_RWops* source, int freeSource) asm("__wrap_Mix_LoadWAV_RW");
 
 namespace {
 
@@ -29,9 +29,9 @@ SDL_Surface* countedPictureDecoder(SDL_RWops* source, int freeSource) {
   return realPictureDecoder(source, freeSource);
 }
 
-Mix_Chunk* countedSoundDecoder(const char* file) {
-  note(file);
-  return realSoundDecoder(file);
+Mix_Chunk* countedSoundDecoder(SDL_RWops* source, int freeSource) {
+  note("a sound of " + std::to_string(SDL_RWsize(source)) + " bytes");
+  return realSoundDecoder(source, freeSource);
 }
 
 std::vector<std::string> decodedFiles() {

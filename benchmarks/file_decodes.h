@@ -5,6 +5,6 @@
 #include <string>
 #include <vector>
 
-// Every picture and sound decoded so far, in order: a picture by its size in bytes, a sound by its
-// path, since that is all that the library sees of each.
+// Every picture and sound decoded so far, in order, each by its size in bytes, since that is all
+// that the decoders see of it.
 std::vector<std::string> decodedFiles();

@@ -4,6 +4,7 @@
 
 #include "platform/console.h"
 #include "platform/owned.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
@@ -53,8 +54,10 @@ bool openDevice() {
 }
 
 Chunk decode(const std::filesystem::path& path) {
+  const std::optional<std::string> file = readWholeFile(path);
+  if (!file) return nullptr;
   const QuietLibraries quiet;
-  return Chunk(Mix_LoadWAV(path.c_str()));
+  return Chunk(Mix_LoadWAV_RW(readerOf(*file), SDL_TRUE));
 }
 
 }  // namespace

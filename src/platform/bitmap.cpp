@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/whole_file.h"
+
 namespace platform {
 namespace {
 
@@ -80,11 +82,9 @@ std::optional<Bitmap> makeBitmap(SDL_Surface& picture) {
 }
 
 std::optional<Bitmap> decodeBitmap(const std::filesystem::path& path) {
-  std::size_t size = 0;
-  const Owned<void, SDL_free> file(SDL_LoadFile(path.c_str(), &size));
-  if (!file || isCutShortJpeg({static_cast<const char*>(file.get()), size})) return std::nullopt;
-  const Surface picture(
-      IMG_Load_RW(SDL_RWFromConstMem(file.get(), static_cast<int>(size)), SDL_TRUE));
+  const std::optional<std::string> file = readWholeFile(path);
+  if (!file || isCutShortJpeg(*file)) return std::nullopt;
+  const Surface picture(IMG_Load_RW(readerOf(*file), SDL_TRUE));
   return picture ? makeBitmap(*picture) : std::nullopt;
 }
 

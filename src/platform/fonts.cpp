@@ -1,6 +1,7 @@
 #include "platform/fonts.h"
 
 #include "platform/pixel_math.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
@@ -36,11 +37,9 @@ Surface Fonts::render(const std::string& text, const engine::TextStyle& style,
 
 void Fonts::load(ResourceFolder& folder, std::string_view name, const std::string& file) {
   Face& face = faces_[name];
-  std::size_t size = 0;
-  face.file.reset(SDL_LoadFile(folder.pathOf(file).c_str(), &size));
-  if (face.file) {
-    SDL_RWops* bytes = SDL_RWFromConstMem(face.file.get(), static_cast<int>(size));
-    face.font.reset(TTF_OpenFontRW(bytes, SDL_TRUE, sizeSteps));
+  if (auto bytes = readWholeFile(folder.pathOf(file))) {
+    face.file = std::move(*bytes);
+    face.font.reset(TTF_OpenFontRW(readerOf(face.file), SDL_TRUE, sizeSteps));
   }
   if (face.font) {
     // Keeps the widths in proportion at every size.

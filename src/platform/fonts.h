@@ -29,7 +29,7 @@ class Fonts {
   };
 
   struct Face {
-    Owned<void, SDL_free> file;  // kept in memory, so that no text waits for the disk
+    std::string file;  // kept in memory, so that no text waits for the disk
     Owned<TTF_Font, TTF_CloseFont> font;
   };
 

@@ -8,6 +8,7 @@
 #include "platform/console.h"
 #include "platform/shape.h"
 #include "platform/text.h"
+#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
@@ -19,8 +20,10 @@ std::optional<std::filesystem::path> documentsDirectory(const engine::Config& co
 }
 
 Surface loadIcon(const std::filesystem::path& path) {
+  const std::optional<std::string> file = readWholeFile(path);
+  if (!file) return nullptr;
   const QuietLibraries quiet;
-  return Surface(IMG_Load(path.c_str()));
+  return Surface(IMG_Load_RW(readerOf(*file), SDL_TRUE));
 }
 
 }  // namespace

@@ -137,15 +137,26 @@ PlaysOnWithDamagedFiles() {
   truncate --size 20000 resources/bg_title@2x.jpg
   truncate --size 100 resources/btn_play@2x.png
   echo noise >resources/tapsound.mp3
+  # What is not a file at all is as damaged as the rest. A pipe would keep its reader waiting.
+  for file in pic_cannonball@2x.png LiberationSans-Bold.ttf; do
+    rm "resources/$file" && mkdir "resources/$file"
+  done
+  rm resources/blastoff.mp3 && mkfifo resources/blastoff.mp3
   SDL_AUDIODRIVER=dummy start_game ./three-anchors
+  reported() { grep -qF "/$1" err; }
 
   # The button that draws nothing is still there, and a second visit reports nothing again.
   await 'said clearFlg3:0' 'tap 378 280'
   await '(($(count ScreenW) == 2))' 'tap 14 290'
+  await '(($(count clearFlg3:0) == 2))' 'tap 378 280'
+  await 'said clean_go' 'tap 90 110'
+  await '[[ $(kept stage_no.data) == 101 ]]' 'tap 50 60'
+  await 'reported pic_cannonball@2x.png'
   kill -TERM "$game"
   expect_clean_end
   expect "standard error" "$(sed 's|.*/||' err | LC_ALL=C sort | xargs)" \
-    "bg_title@2x.jpg btn_close@2x.png btn_play@2x.png tapsound.mp3"
+    "LiberationSans-Bold.ttf bg_title@2x.jpg blastoff.mp3 btn_close@2x.png btn_play@2x.png \
+pic_cannonball@2x.png tapsound.mp3"
 }
 
 HoldsADragUntilItsReleaseOrALossOfFocus() {
