@@ -1,9 +1,12 @@
 #include "platform/documents.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
+#include "platform/descriptor.h"
 #include "platform/owned.h"
 
 namespace platform {
@@ -17,10 +20,29 @@ constexpr std::size_t longestText = 4096;
 void closeFile(std::FILE* file) { std::fclose(file); }
 using File = Owned<std::FILE, closeFile>;
 
-bool writeAndSync(const fs::path& path, std::string_view text) {
-  const File file(std::fopen(path.c_str(), "wb"));
-  return file && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size() &&
-         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+bool writeAll(int file, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = ::write(file, text.data(), text.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// The draft is always a new file of our own. Whatever lay there before, a killed save's leftover or
+// a link planted to some other file, goes first and is never written through.
+bool writeDraft(const fs::path& draft, std::string_view text) {
+  unlink(draft.c_str());
+  const Descriptor file(
+      open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  return file.isOpen() && writeAll(file.get(), text) && fsync(file.get()) == 0;
+}
+
+// A rename lives in the folder, and only syncing the folder makes it survive a power cut.
+bool syncFolder(const fs::path& folder) {
+  const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return directory.isOpen() && fsync(directory.get()) == 0;
 }
 
 }  // namespace
@@ -46,7 +68,9 @@ bool Documents::write(std::string_view name, std::string_view text) const {
   if (!directory_) return false;
   const fs::path path = *directory_ / name;
   const fs::path draft = fs::path(path) += ".tmp";
-  if (writeAndSync(draft, text) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+  if (writeDraft(draft, text) && std::rename(draft.c_str(), path.c_str()) == 0) {
+    return syncFolder(*directory_);
+  }
   unlink(draft.c_str());
   return false;
 }

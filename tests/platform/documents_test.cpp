@@ -47,6 +47,26 @@ TEST(Documents, OddFilesNeitherHangNorSwampTheGame) {
   EXPECT_FALSE(Documents(std::nullopt).write("a.data", "1"));
 }
 
+// A save makes its draft afresh, so it never writes through what lies in the draft's place.
+TEST(Documents, ASaveWritesNoFileButItsOwn) {
+  const ScratchFolder folder;
+  const ScratchFolder elsewhere;
+  const Documents documents(folder.path);
+  std::ofstream(elsewhere.path / "precious") << "keep";
+  fs::create_symlink(elsewhere.path / "precious", folder.path / "a.data.tmp");
+  std::ofstream(folder.path / "b.data.tmp") << "left by a save that was killed";
+
+  EXPECT_TRUE(documents.write("a.data", "7"));
+  EXPECT_TRUE(documents.write("b.data", "8"));
+  EXPECT_EQ(documents.read("a.data").text, "7");
+  EXPECT_EQ(documents.read("b.data").text, "8");
+  EXPECT_FALSE(fs::is_symlink(folder.path / "a.data"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 2);
+  std::string kept;
+  std::ifstream(elsewhere.path / "precious") >> kept;
+  EXPECT_EQ(kept, "keep");
+}
+
 TEST(Documents, AProcessKilledWhileItSavesLeavesTheOldTextOrTheNew) {
   const ScratchFolder folder;
   const Documents documents(folder.path);
