@@ -1,5 +1,7 @@
 #include "engine/timers.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Timer Timers::after(Duration delay, Callback callback) {
@@ -18,7 +20,9 @@ void Timers::advance(Duration time) {
   const Duration end = clock_.now + time;
   while (const auto entry = firstDueBy(end)) {
     clock_.now = entry->due;
-    entry->due += entry->period;
+    // However short its period, a timer that repeats waits a step before it fires again. One of no
+    // period at all would otherwise hold the step for ever.
+    entry->due += std::max<Duration>(entry->period, Steps(1));
     if (entry->timesLeft) entry->over = --*entry->timesLeft <= 0;
     entry->callback();
   }

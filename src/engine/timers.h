@@ -1,4 +1,5 @@
-// Callbacks after a delay. They fire in the order in which they fall due and repeat without drift.
+// Callbacks after a delay. They fire in the order in which they fall due and repeat without drift,
+// those that repeat faster than the steps once a step.
 #pragma once
 
 #include <functional>

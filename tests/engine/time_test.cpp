@@ -28,6 +28,22 @@ TEST_F(TimersTest, RepeatWithoutDrift) {
   EXPECT_EQ(counted, 7);
 }
 
+TEST_F(TimersTest, ThatRepeatFasterThanTheStepsKeepAStepApart) {
+  int endless = 0;
+  Timer endlessTimer;
+  endlessTimer = scene->timers.every(0ms, [&] {
+    if (++endless == 1000) endlessTimer.cancel();  // where once it never let the frame end
+  });
+  int counted = 0;
+  scene->timers.repeat(4, 1ms, [&] { ++counted; });
+  wait(Frames(1));  // two steps
+  EXPECT_EQ(endless, 3);
+  EXPECT_EQ(counted, 2);
+  wait(1s);
+  EXPECT_EQ(endless, 63);
+  EXPECT_EQ(counted, 4);
+}
+
 TEST_F(TimersTest, CanBeCancelledAtAnyTime) {
   Timer self;
   Timer other;
