@@ -1,0 +1,45 @@
+# usage: cmake -DRULES=layers.txt -DROOT=src -P check_layers.cmake
+# Each line of RULES is a layer: its name, the globs of its files, and the layers it may include.
+
+cmake_minimum_required(VERSION 3.25)
+
+file(STRINGS "${RULES}" rules)
+
+# Which layer each file belongs to, by its path below ROOT.
+foreach(rule IN LISTS rules)
+  string(REPLACE "|" ";" fields "${rule}")
+  list(GET fields 0 layer)
+  list(GET fields 1 globs)
+  string(REPLACE "," ";" globs "${globs}")
+  file(GLOB files ${globs})
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH relative "${ROOT}" "${file}")
+    set("layer_of_${relative}" ${layer})
+  endforeach()
+endforeach()
+
+set(faults 0)
+foreach(rule IN LISTS rules)
+  string(REPLACE "|" ";" fields "${rule}")
+  list(GET fields 1 globs)
+  list(GET fields 2 reached)
+  string(REPLACE "," ";" globs "${globs}")
+  string(REPLACE "," ";" reached "${reached}")
+  file(GLOB files ${globs})
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*" "\\1" included "${line}")
+      set(owner "${layer_of_${included}}")
+      if(owner AND NOT owner IN_LIST reached)
+        file(RELATIVE_PATH relative "${ROOT}" "${file}")
+        message("src/${relative}: includes \"${included}\" of ${owner}, which it does not link")
+        math(EXPR faults "${faults} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults GREATER 0)
+  message(FATAL_ERROR "Includes point down the layers of src/ only: to the libraries that link them.")
+endif()
