@@ -81,6 +81,14 @@ std::optional<Bitmap> makeBitmap(SDL_Surface& picture) {
   return Bitmap{std::move(framed), {shown.x - 1, shown.y - 1}, {whole->w, whole->h}, isOpaque};
 }
 
+PixelFormatsForDecoders::PixelFormatsForDecoders() {
+  // Pictures decode into these, and become bitmaps in the last.
+  for (const Uint32 format :
+       {Uint32{SDL_PIXELFORMAT_RGB24}, Uint32{SDL_PIXELFORMAT_RGBA32}, pixelFormat}) {
+    held_.emplace_back(SDL_AllocFormat(format));
+  }
+}
+
 std::optional<Bitmap> decodeBitmap(const std::filesystem::path& path) {
   const std::optional<std::string> file = readWholeFile(path);
   if (!file || isCutShortJpeg(*file)) return std::nullopt;

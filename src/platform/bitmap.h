@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "platform/owned.h"
 
@@ -20,7 +21,20 @@ struct Bitmap {
 
 std::optional<Bitmap> makeBitmap(SDL_Surface& picture);
 
-// None for a file that is missing or damaged. Several may run at once, on threads of their own.
+// None for a file that is missing or damaged. Several may run at once, on threads of their own,
+// while a PixelFormatsForDecoders lives.
 std::optional<Bitmap> decodeBitmap(const std::filesystem::path& path);
+
+// SDL shares one description of each pixel format among all pictures, behind a lock that the
+// thread sanitizer cannot see. Held from before the decoders start until after they end, the
+// descriptions of the formats that pictures decode into are neither made nor freed by them, so
+// that the sanitizer finds what matters.
+class PixelFormatsForDecoders {
+ public:
+  PixelFormatsForDecoders();
+
+ private:
+  std::vector<Owned<SDL_PixelFormat, SDL_FreeFormat>> held_;
+};
 
 }  // namespace platform

@@ -41,6 +41,7 @@ namespace {
 constexpr unsigned mostDecoders = 4;
 
 std::vector<std::optional<Bitmap>> decodeAll(const std::vector<std::filesystem::path>& paths) {
+  const PixelFormatsForDecoders formats;
   std::vector<std::optional<Bitmap>> bitmaps(paths.size());
   std::atomic<std::size_t> next = 0;
   const auto decodeUntilDone = [&] {
