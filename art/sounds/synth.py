@@ -88,6 +88,46 @@ def scaled_to(peak, sound):
     return [sample * gain for sample in sound]
 
 
+def _biquad(sound, b, a):
+    x1 = x2 = y1 = y2 = 0.0
+    out = []
+    for x in sound:
+        y = b[0] * x + b[1] * x1 + b[2] * x2 - a[0] * y1 - a[1] * y2
+        x1, x2, y1, y2 = x, x1, y, y1
+        out.append(y)
+    return out
+
+
+def _as_the_ear_weighs_it(sound):
+    """The K-weighting of a loudness meter: a shelf that lifts the presence band, and no rumble."""
+    shelf, lift, shelf_q = 1681.974450955533, 10 ** (3.999843853973347 / 20), 0.7071752369554196
+    k = math.tan(math.pi * shelf / RATE)
+    norm = 1 + k / shelf_q + k * k
+    b = [(lift + lift**0.4996667741545416 * k / shelf_q + k * k) / norm, 2 * (k * k - lift) / norm]
+    b.append((lift - lift**0.4996667741545416 * k / shelf_q + k * k) / norm)
+    a = [2 * (k * k - 1) / norm, (1 - k / shelf_q + k * k) / norm]
+    sound = _biquad(sound, b, a)
+
+    corner, corner_q = 38.13547087602444, 0.5003270373238773
+    k = math.tan(math.pi * corner / RATE)
+    norm = 1 + k / corner_q + k * k
+    return _biquad(sound, [1, -2, 1], [2 * (k * k - 1) / norm, (1 - k / corner_q + k * k) / norm])
+
+
+def loudest_moment(sound):
+    """The loudness in LUFS of the loudest 400 ms, in the 100 ms steps that a loudness meter takes."""
+    block = frames(0.1)
+    weighed = _as_the_ear_weighs_it(sound + [0.0] * 4 * block)
+    energies = [sum(x * x for x in weighed[i : i + block]) for i in range(0, len(weighed), block)]
+    loudest = max(sum(energies[i : i + 4]) for i in range(len(energies))) / (4 * block)
+    return -0.691 + 10 * math.log10(loudest)
+
+
+def scaled_to_loudness(lufs, sound):
+    gain = 10 ** ((lufs - loudest_moment(sound)) / 20)
+    return [sample * gain for sample in sound]
+
+
 def saturated(sound, drive):
     """Round off the peaks. The overtones this adds let small speakers suggest a deep note."""
     return [math.tanh(sample) for sample in scaled_to(drive, sound)]
