@@ -89,6 +89,7 @@ def scaled_to(peak, sound):
 
 
 def _biquad(sound, b, a):
+    """A second-order filter: `b` weighs this input and the last two, `a` the last two outputs."""
     x1 = x2 = y1 = y2 = 0.0
     out = []
     for x in sound:
@@ -100,22 +101,22 @@ def _biquad(sound, b, a):
 
 def _as_the_ear_weighs_it(sound):
     """The K-weighting of a loudness meter: a shelf that lifts the presence band, and no rumble."""
-    shelf, lift, shelf_q = 1681.974450955533, 10 ** (3.999843853973347 / 20), 0.7071752369554196
-    k = math.tan(math.pi * shelf / RATE)
-    norm = 1 + k / shelf_q + k * k
-    b = [(lift + lift**0.4996667741545416 * k / shelf_q + k * k) / norm, 2 * (k * k - lift) / norm]
-    b.append((lift - lift**0.4996667741545416 * k / shelf_q + k * k) / norm)
-    a = [2 * (k * k - 1) / norm, (1 - k / shelf_q + k * k) / norm]
-    sound = _biquad(sound, b, a)
+    k = math.tan(math.pi * 1681.974450955533 / RATE)
+    q, lift = 0.7071752369554196, 10 ** (3.999843853973347 / 20)
+    middle = lift**0.4996667741545416 * k / q
+    norm = 1 + k / q + k * k
+    shelf = [(lift + middle + k * k) / norm, 2 * (k * k - lift) / norm]
+    shelf.append((lift - middle + k * k) / norm)
+    shelf_feedback = [2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm]
 
-    corner, corner_q = 38.13547087602444, 0.5003270373238773
-    k = math.tan(math.pi * corner / RATE)
-    norm = 1 + k / corner_q + k * k
-    return _biquad(sound, [1, -2, 1], [2 * (k * k - 1) / norm, (1 - k / corner_q + k * k) / norm])
+    k, q = math.tan(math.pi * 38.13547087602444 / RATE), 0.5003270373238773
+    norm = 1 + k / q + k * k
+    no_rumble_feedback = [2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm]
+    return _biquad(_biquad(sound, shelf, shelf_feedback), [1, -2, 1], no_rumble_feedback)
 
 
 def loudest_moment(sound):
-    """The loudness in LUFS of the loudest 400 ms, in the 100 ms steps that a loudness meter takes."""
+    """The loudness in LUFS of the loudest 400 ms, in the 100 ms steps of a loudness meter."""
     block = frames(0.1)
     weighed = _as_the_ear_weighs_it(sound + [0.0] * 4 * block)
     energies = [sum(x * x for x in weighed[i : i + block]) for i in range(0, len(weighed), block)]
