@@ -88,6 +88,47 @@ def scaled_to(peak, sound):
     return [sample * gain for sample in sound]
 
 
+def _biquad(sound, b, a):
+    """A second-order filter: `b` weighs this input and the last two, `a` the last two outputs."""
+    x1 = x2 = y1 = y2 = 0.0
+    out = []
+    for x in sound:
+        y = b[0] * x + b[1] * x1 + b[2] * x2 - a[0] * y1 - a[1] * y2
+        x1, x2, y1, y2 = x, x1, y, y1
+        out.append(y)
+    return out
+
+
+def _as_the_ear_weighs_it(sound):
+    """The K-weighting of a loudness meter: a shelf that lifts the presence band, and no rumble."""
+    k = math.tan(math.pi * 1681.974450955533 / RATE)
+    q, lift = 0.7071752369554196, 10 ** (3.999843853973347 / 20)
+    middle = lift**0.4996667741545416 * k / q
+    norm = 1 + k / q + k * k
+    shelf = [(lift + middle + k * k) / norm, 2 * (k * k - lift) / norm]
+    shelf.append((lift - middle + k * k) / norm)
+    shelf_feedback = [2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm]
+
+    k, q = math.tan(math.pi * 38.13547087602444 / RATE), 0.5003270373238773
+    norm = 1 + k / q + k * k
+    no_rumble_feedback = [2 * (k * k - 1) / norm, (1 - k / q + k * k) / norm]
+    return _biquad(_biquad(sound, shelf, shelf_feedback), [1, -2, 1], no_rumble_feedback)
+
+
+def loudest_moment(sound):
+    """The loudness in LUFS of the loudest 400 ms, in the 100 ms steps of a loudness meter."""
+    block = frames(0.1)
+    weighed = _as_the_ear_weighs_it(sound + [0.0] * 4 * block)
+    energies = [sum(x * x for x in weighed[i : i + block]) for i in range(0, len(weighed), block)]
+    loudest = max(sum(energies[i : i + 4]) for i in range(len(energies))) / (4 * block)
+    return -0.691 + 10 * math.log10(loudest)
+
+
+def scaled_to_loudness(lufs, sound):
+    gain = 10 ** ((lufs - loudest_moment(sound)) / 20)
+    return [sample * gain for sample in sound]
+
+
 def saturated(sound, drive):
     """Round off the peaks. The overtones this adds let small speakers suggest a deep note."""
     return [math.tanh(sample) for sample in scaled_to(drive, sound)]

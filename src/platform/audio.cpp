@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <span>
+
 #include "platform/console.h"
 #include "platform/owned.h"
 #include "platform/whole_file.h"
@@ -12,6 +14,14 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int outputChannels = 2;
 constexpr int bufferFrames = 512;
+
+// The voices are added up in floating point, which does not saturate, and the limiter turns the
+// sum down wherever it would pass its ceiling, so the speaker never gets a clipped wave. Each voice
+// plays at half level. In the busiest rounds, a shot that breaks a tower in many places, thuds and
+// puffs on top of each other reach one and a half times full scale: at half level that stays under
+// the ceiling, and the limiter is left with rarer pile-ups. The cannon alone still peaks at -8 dB.
+constexpr Uint16 mixFormat = AUDIO_F32SYS;
+constexpr int voiceVolume = MIX_MAX_VOLUME / 2;
 
 // A tower can break in a dozen places at once. With two voices a sound, and none started on top of
 // another, that neither distorts nor takes the channel that the fanfare needs.
@@ -50,7 +60,19 @@ class Clip : public engine::SoundClip {
 bool openDevice() {
   const QuietLibraries quiet;
   return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-         Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, outputChannels, bufferFrames) == 0;
+         Mix_OpenAudio(sampleRate, mixFormat, outputChannels, bufferFrames) == 0;
+}
+
+// The device may have given a channel count of its own.
+int mixedChannels() {
+  int channels = outputChannels;
+  Mix_QuerySpec(nullptr, nullptr, &channels);
+  return channels;
+}
+
+void limit(void* limiter, Uint8* stream, int bytes) {
+  static_cast<Limiter*>(limiter)->process(
+      {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
 }
 
 Chunk decode(const std::filesystem::path& path) {
@@ -62,8 +84,12 @@ Chunk decode(const std::filesystem::path& path) {
 
 }  // namespace
 
-Audio::Audio(ResourceFolder& folder) : folder_(folder), isOpen_(openDevice()) {
-  if (isOpen_) Mix_AllocateChannels(mixChannels);
+Audio::Audio(ResourceFolder& folder)
+    : folder_(folder), isOpen_(openDevice()), limiter_(isOpen_ ? mixedChannels() : outputChannels) {
+  if (!isOpen_) return;
+  Mix_AllocateChannels(mixChannels);
+  Mix_MasterVolume(voiceVolume);
+  Mix_SetPostMix(limit, &limiter_);
 }
 
 Audio::~Audio() {

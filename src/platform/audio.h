@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform.h"
+#include "platform/limiter.h"
 #include "platform/resource_folder.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ class Audio {
  private:
   ResourceFolder& folder_;
   bool isOpen_;
+  Limiter limiter_;  // works on the mixer's thread while the device is open
 };
 
 }  // namespace platform
