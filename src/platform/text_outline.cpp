@@ -58,8 +58,8 @@ Paint paintOf(engine::Colour colour, float alpha) {
 }
 
 void paintOver(Paint& below, const Paint& above) {
+  if (above.alpha <= 0) return;
   const float alpha = above.alpha + below.alpha * (1 - above.alpha);
-  if (alpha <= 0) return;
   const auto mix = [&](float top, float bottom) {
     return (top * above.alpha + bottom * below.alpha * (1 - above.alpha)) / alpha;
   };
@@ -117,19 +117,27 @@ void paintOver(Layer& below, const Layer& above, SDL_Point corner) {
   }
 }
 
-// Spreads each pixel's alpha evenly over the `radius` pixels on either side, along x or along y.
-void blurAlpha(Layer& layer, int radius, SDL_Point step) {
-  const Layer sharp = layer;
+// Spreads each pixel's alpha evenly over the `radius` pixels on either side, along rows or along
+// columns.
+void blurAlpha(Layer& layer, int radius, bool alongRows) {
+  const int length = alongRows ? layer.width() : layer.height();
+  const int lines = alongRows ? layer.height() : layer.width();
   const auto window = static_cast<float>(2 * radius + 1);
-  for (int y = 0; y < layer.height(); ++y) {
-    for (int x = 0; x < layer.width(); ++x) {
-      float sum = 0;
-      for (int offset = -radius; offset <= radius; ++offset) {
-        const int fromX = x + offset * step.x;
-        const int fromY = y + offset * step.y;
-        if (sharp.contains(fromX, fromY)) sum += sharp.at(fromX, fromY).alpha;
-      }
-      layer.at(x, y).alpha = sum / window;
+  std::vector<float> sharp(static_cast<std::size_t>(length));
+  for (int line = 0; line < lines; ++line) {
+    const auto pixel = [&](int i) -> Paint& {
+      return alongRows ? layer.at(i, line) : layer.at(line, i);
+    };
+    for (int i = 0; i < length; ++i) sharp[static_cast<std::size_t>(i)] = pixel(i).alpha;
+    const auto sharpAt = [&](int i) {
+      return i >= 0 && i < length ? sharp[static_cast<std::size_t>(i)] : 0.0F;
+    };
+    float sum = 0;  // from i - radius to i + radius
+    for (int i = -radius; i < radius; ++i) sum += sharpAt(i);
+    for (int i = 0; i < length; ++i) {
+      sum += sharpAt(i + radius);
+      pixel(i).alpha = sum / window;
+      sum -= sharpAt(i - radius);
     }
   }
 }
@@ -147,8 +155,8 @@ Layer shadowOf(const Layer& outermost, SDL_Point corner, const TextOutline& outl
         shadow.at(x, y).alpha = outermost.at(fromX, fromY).alpha;
     }
   }
-  blurAlpha(shadow, outline.shadowBlur, {1, 0});
-  blurAlpha(shadow, outline.shadowBlur, {0, 1});
+  blurAlpha(shadow, outline.shadowBlur, true);
+  blurAlpha(shadow, outline.shadowBlur, false);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) shadow.at(x, y).alpha *= shadowOpacity;
   }
