@@ -1,6 +1,10 @@
 #include "platform/fonts.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/pixel_math.h"
+#include "platform/text_outline.h"
 #include "platform/whole_file.h"
 
 namespace platform {
@@ -9,6 +13,11 @@ namespace {
 // SDL_ttf takes whole sizes only. At an eighth of the usual 72 dots an inch, they count eighths.
 constexpr int sizeSteps = 8;
 constexpr unsigned dotsPerInch = 72 / sizeSteps;
+
+Surface renderLine(TTF_Font* font, const std::string& text, engine::Colour colour) {
+  const auto [red, green, blue, alpha] = colour;
+  return Surface(TTF_RenderUTF8_Blended(font, text.c_str(), {red, green, blue, alpha}));
+}
 
 }  // namespace
 
@@ -29,10 +38,21 @@ engine::Size Fonts::measure(const std::string& text, const engine::TextStyle& st
 
 Surface Fonts::render(const std::string& text, const engine::TextStyle& style,
                       float pixelsPerPoint) {
-  TTF_Font* font = sized(style.font, style.size * pixelsPerPoint);
+  const float pixelSize = style.size * pixelsPerPoint;
+  TTF_Font* font = sized(style.font, pixelSize);
   if (!font) return nullptr;
-  const auto [red, green, blue, alpha] = style.colour;
-  return Surface(TTF_RenderUTF8_Blended(font, text.c_str(), {red, green, blue, alpha}));
+  const TextOutline outline = outlineFor(style.colour, pixelSize);
+  const Surface letters = renderLine(font, text, style.colour);
+  std::vector<Surface> rings;
+  for (const TextOutline::Ring& ring : outline.rings) {
+    TTF_SetFontOutline(font, ring.reach);
+    rings.push_back(renderLine(font, text, ring.colour));
+  }
+  TTF_SetFontOutline(font, 0);  // measure() goes by the letters alone
+  if (!letters || std::ranges::any_of(rings, [](const Surface& ring) { return !ring; })) {
+    return nullptr;
+  }
+  return outlined(*letters, rings, outline);
 }
 
 void Fonts::load(ResourceFolder& folder, std::string_view name, const std::string& file) {

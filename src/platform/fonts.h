@@ -16,8 +16,10 @@ class Fonts {
  public:
   explicit Fonts(ResourceFolder& folder);
 
+  // The letters alone, by which texts are laid out.
   engine::Size measure(const std::string& text, const engine::TextStyle& style);
-  // None for an empty text or a missing font.
+  // The letters in their outline, which reaches the same way beyond them on every side. None for an
+  // empty text or a missing font.
   Surface render(const std::string& text, const engine::TextStyle& style, float pixelsPerPoint);
 
  private:

@@ -1,5 +1,5 @@
-// A line of text, rendered at the very size in pixels at which it shows, so that it is always
-// crisp.
+// A line of text in its outline, rendered at the very size in pixels at which it shows, so that
+// both are always crisp.
 #pragma once
 
 #include <optional>
