@@ -67,7 +67,7 @@ def title():
         at(30, 192, replace(LAGOON, heavens=_sunburst).view(), scale=0.64),
         LAGOON.clouds((84, 46, 0.8), (492, 36, 0.66)),
         at(372, 140, _target(), scale=0.8),
-        armed_ship(136, 310, 0.95, 54),
+        armed_ship(136, 310, 0.95, 54, loaded=False),
         at(103, 152, parrot(), scale=(-0.82, 0.82)),
         _shot(),
         at(290, 27, _name()),
