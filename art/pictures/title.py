@@ -3,6 +3,7 @@
 from dataclasses import replace
 
 from .cannon import cannonball
+from .captain import parrot
 from .effects import flame, puff
 from .enemies import crab, pufferfish, turtle
 from .icons import gold_anchor
@@ -15,7 +16,7 @@ from .seas import LAGOON
 from .shapes import box, polar, polygon
 from .svg import at, downward, fill, group, outward, turned
 from .target_ships import trader
-from .wooden_pieces import braced_crate, parrot, plank, treasure, upright_plank
+from .wooden_pieces import braced_crate, plank, treasure, upright_plank
 
 
 def _name():
