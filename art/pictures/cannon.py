@@ -11,20 +11,23 @@ SHOT = Tones(IRON.base, IRON.shade, NIGHT)
 
 
 def cannon():
-    """About its pivot at the origin, pointing up."""
-    barrel = "M-6,-29H6L8.8,18C9,30 -9,30 -8.8,18Z"
+    """About its pivot at the origin, pointing up. The pivot is the mouth: a stage rests the
+    waiting ball there, in front of the gun, so the barrel runs back from the ball to the breech
+    and nothing of it lies ahead of the ball, whichever way it aims."""
+    chase = "M-6.4,5H6.4L8.4,27.6C8.4,32.8 -8.4,32.8 -8.4,27.6Z"
+    bell = "M-9,-1.4H9C9,3 6.6,4.6 6.4,8.6H-6.4C-6.6,4.6 -9,3 -9,-1.4Z"
     bands = [
-        solid(box(-half, y, 2 * half, 3.2, 1.2), IRON, line=0.8, depth=1)
-        for y, half in ((-18, 7.6), (13, 9.1))
+        solid(box(-half, y, 2 * half, 3.4, 1.2), IRON, line=0.8, depth=1)
+        for y, half in ((14.4, 8), (24.2, 9))
     ]
-    knob = solid(disc(0, 30.4, 3.4), BRONZE, depth=1.2)
-    tube = solid(barrel, BRONZE, gleam("M-3.4,-26 -4.4,-4 -5.4,21", 2, 0.7), depth=3.4)
-    trunnion = solid(disc(0, 0, 3.4), GOLD, line=0.8)
-    muzzle = [
-        solid("M-8.4,-32Q0,-35.4 8.4,-32L7,-26.4H-7Z", BRONZE, line=0.9),
-        fill(oval(0, -31.8, 5.6, 1.2), NIGHT),
+    knob = solid(disc(0, 32, 2.4), BRONZE, depth=1)
+    tube = solid(chase, BRONZE, gleam("M-3.4,12 -4.2,20 -5.2,29", 1.8, 0.7), depth=3.2)
+    muzzle = solid(bell, BRONZE, gleam("M-6.8,1.6 Q-6,4 -4.8,5.4", 1.4, 0.7), depth=2.2)
+    mouth = [
+        solid(oval(0, -1.4, 9, 3.2), BRONZE, line=0.9, depth=0.9),
+        fill(oval(0, -1.1, 7, 2.2), NIGHT),
     ]
-    return group(knob, tube, bands, trunnion, muzzle)
+    return group(knob, tube, bands, muzzle, mouth)
 
 
 def cannonball():

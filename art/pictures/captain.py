@@ -2,7 +2,8 @@
 
 from .kit import crease, inked, limb, shadow, solid
 from .palette import (
-    CREAM, GOLD, INK, IRON, MOUTH, NAVY, ORANGE, PINE, RED, SKIN, STEEL, WALNUT, WHITE, tinted,
+    BLUE, CREAM, GOLD, INK, IRON, MOUTH, NAVY, ORANGE, PINE, RED, SKIN, STEEL, WALNUT, WHITE,
+    YELLOW, tinted,
 )
 from .shapes import box, disc, discs, oval
 from .svg import at, fill, group, mirrored, stroke
@@ -87,3 +88,39 @@ def captain():
         solid(disc(-9.4, -17.6, 2.7), SKIN, line=0.8, depth=1),
     ]
     return group(peg_leg, boot, sword_arm, body, arm, at(1, -41, _head()))
+
+
+def parrot():
+    """The captain's own, about 28 wide; its body is y 9 to 38 and its tail hangs below."""
+    body = "M14,9.6C21,9.6 23,15 23.4,19C28,25 27,36 18,36H12C3,36 3,26 5.4,21C4,14 8,9.6 14,9.6Z"
+    wing = "M16,22C22,18.6 27,23 26.4,30L25.6,37C18,35 13.4,29 16,22Z"
+    feathers = [
+        fill("M12,26.6Q20,29 28,24.6V40H12Z", YELLOW.base),
+        fill("M12,30.6Q20,33 28,28.6V40H12Z", BLUE.base),
+        stroke("M20,27l2.4,7M23.6,26l1.2,6", INK, 0.5, 0.5),
+    ]
+    tail = [
+        limb("M21,33 Q25,41 24.6,49", BLUE, 4, 4.4, 1.2),
+        limb("M18,33 Q21,43 19.6,53.6", RED, 5, 4.6, 1.2),
+    ]
+    crest = limb("M13,11 Q14,6 18.6,5.4 M16,12 Q19,8 22.6,9", YELLOW, 3.2, 1, line=0.8)
+    plumage = [
+        solid(body, RED, fill(oval(9, 30, 6, 7), ORANGE.base), depth=2.2),
+        solid(wing, RED, feathers, line=0.8),
+    ]
+    feet = inked(oval(9, 36.6, 3, 1.1) + oval(15.6, 36.6, 3, 1.1), GOLD.base, 0.7)
+    eye = [
+        fill(oval(12, 16.4, 4.4, 4.2), CREAM.base),
+        fill(disc(12, 16, 1.9), INK),
+        fill(disc(11.4, 15.3, 0.7), WHITE),
+    ]
+    beak = [
+        inked("M4,20H9Q8.4,24 5,23Z", WALNUT.base, 0.7),
+        solid(
+            "M7.6,14.6Q9.6,17 8.6,20Q4,19.6 2.6,23.4C-0.4,19 2,14 7.6,14.6Z",
+            GOLD,
+            line=0.8,
+            depth=1,
+        ),
+    ]
+    return group(tail, crest, plumage, feet, eye, beak)

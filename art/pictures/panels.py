@@ -1,6 +1,6 @@
 """The result panels, with room for their anchors and buttons, and the area menu's caption."""
 
-from .enemies import crab
+from .enemies import crab, jellyfish, octopus, penguin
 from .kit import inked, sparkle
 from .palette import GOLD, NAVY, PARCHMENT, TEAL
 from .picture import Picture
@@ -19,10 +19,17 @@ def victory():
 
 
 def defeat():
+    """The same in every sea, so one of each sea's crews gloats over the empty cannon."""
+    crews = [
+        (octopus, 24, 55, 1.14),
+        (jellyfish, 80, 54, 1.14),
+        (crab, 13, 90, 1.42),
+        (penguin, 82, 84, 1.18),
+    ]
     return group(
         notice_board(3, 30, 294, 121),
-        fill(oval(78, 127, 52, 6), PARCHMENT.shade),
-        at(26, 66, crab(), scale=2.6),
+        fill(oval(78, 129, 62, 6), PARCHMENT.shade),
+        [at(x, y, creature(), scale=scale) for creature, x, y, scale in crews],
         ribbon(150, 27, 218, 35, "OUT OF SHOTS!", 20, NAVY),
     )
 

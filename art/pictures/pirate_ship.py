@@ -1,6 +1,6 @@
 """The player's ship. A stage draws the cannon and the ball behind her, just above CRADLE."""
 
-from .cannon import cannon
+from .cannon import cannon, cannonball
 from .captain import captain, skull
 from .icons import ANCHOR
 from .kit import crease, glow, inked, limb, rivets, rope, shadow, solid
@@ -102,7 +102,7 @@ def _wheel(x, y):
 
 
 def _carriage():
-    """It cradles the waiting ball and hides little of the cannon."""
+    """It cradles the waiting ball, and the breech of the cannon sinks behind it."""
     cheek = "M272,184V174H278V165H283L284,153H288C288,171 313,171 313,153H317L323,184Z"
     cradle = stroke("M287,153C287,172 314,172 314,153", GOLD.base, 3)
     return group(solid(cheek, RED, cradle, depth=2), _wheel(284, 177), _wheel(313, 177))
@@ -137,10 +137,12 @@ def pirate_ship():
     return afloat(ship, 80, 322, WATERLINE)
 
 
-def armed_ship(x, y, scale, aim=62):
-    """The ship with her cannon, for scenes other than a stage, amidships at (x, y) on the water."""
+def armed_ship(x, y, scale, aim=62, loaded=True):
+    """The ship with her cannon, for scenes other than a stage, amidships at (x, y) on the water.
+    Loaded, the ball waits in the cannon's mouth as it does in a stage."""
     gun = at(*CRADLE, cannon(), turn=aim)
-    return at(x, y, at(-AMIDSHIPS, -WATERLINE, gun, pirate_ship()), scale=scale)
+    ball = at(CRADLE[0] + 1, CRADLE[1] + 2, cannonball()) if loaded else ""
+    return at(x, y, at(-AMIDSHIPS, -WATERLINE, gun, ball, pirate_ship()), scale=scale)
 
 
 PICTURES = [Picture("bg_ship1.png", 350, 250, pirate_ship)]

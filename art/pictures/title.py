@@ -3,6 +3,7 @@
 from dataclasses import replace
 
 from .cannon import cannonball
+from .captain import parrot
 from .effects import flame, puff
 from .enemies import crab, pufferfish, turtle
 from .icons import gold_anchor
@@ -15,7 +16,7 @@ from .seas import LAGOON
 from .shapes import box, polar, polygon
 from .svg import at, downward, fill, group, outward, turned
 from .target_ships import trader
-from .wooden_pieces import braced_crate, parrot, plank, treasure, upright_plank
+from .wooden_pieces import braced_crate, plank, treasure, upright_plank
 
 
 def _name():
@@ -67,7 +68,7 @@ def title():
         at(30, 192, replace(LAGOON, heavens=_sunburst).view(), scale=0.64),
         LAGOON.clouds((84, 46, 0.8), (492, 36, 0.66)),
         at(372, 140, _target(), scale=0.8),
-        armed_ship(136, 310, 0.95, 54),
+        armed_ship(136, 310, 0.95, 54, loaded=False),
         at(103, 152, parrot(), scale=(-0.82, 0.82)),
         _shot(),
         at(290, 27, _name()),

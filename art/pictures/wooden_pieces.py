@@ -3,7 +3,7 @@
 from random import Random
 
 from .kit import crease, gleam, glow, inked, limb, rivets, shadow, solid, sparkle
-from .palette import BLUE, CLAY, CREAM, GOLD, INK, OAK, ORANGE, PINE, RED, WALNUT, WHITE, YELLOW
+from .palette import CLAY, CREAM, GOLD, INK, OAK, ORANGE, PINE, RED, WALNUT, WHITE, YELLOW
 from .picture import Picture
 from .shapes import box, disc, discs, oval, star
 from .svg import at, fill, group, mirrored, on_end, stroke
@@ -160,40 +160,41 @@ def treasure():
     return group(woodwork, lock, sparkle(7, 4.6, 3.2))
 
 
-def parrot():
-    """Its body is y 9 to 38; the tail hangs below."""
-    body = "M14,9.6C21,9.6 23,15 23.4,19C28,25 27,36 18,36H12C3,36 3,26 5.4,21C4,14 8,9.6 14,9.6Z"
-    wing = "M16,22C22,18.6 27,23 26.4,30L25.6,37C18,35 13.4,29 16,22Z"
-    feathers = [
-        fill("M12,26.6Q20,29 28,24.6V40H12Z", YELLOW.base),
-        fill("M12,30.6Q20,33 28,28.6V40H12Z", BLUE.base),
-        stroke("M20,27l2.4,7M23.6,26l1.2,6", INK, 0.5, 0.5),
+def carved_bird():
+    """A whittled pine songbird on its oak block, filling y 9 to 38; only its crest rises above."""
+    body = (
+        "M5,15C5,11 8,9.8 11,9.8C14.6,9.8 16.8,12 17,15.4C17.2,18 18.6,19.4 20.6,19"
+        "L24.6,10.8 26,12.2C26.4,21 25.8,28 20.6,33H7.4C3,31 2,26 3.4,22C4.4,19.6 5.2,18 5,15Z"
+    )
+    wing = "M10.6,22C14.6,19 21,19.6 23.6,23.4C24.8,27 22.4,30.8 18,31.4C14,29 11.4,26 10.6,22Z"
+    feathers = crease("M14.4,24.2 18.6,27.4 22.8,24.6M15.8,28.6 19.6,30 23.4,27.6", 0.9, OAK.shade)
+    whittling = [
+        crease("M5.4,25.4 Q8.6,30.4 15.6,31.8 M4.4,21.4 Q6,25.6 9.6,27.4", 0.9, PINE.shade),
+        crease("M7,12.6 Q10.4,11 14.6,12.6 M6.4,16.4 Q7.4,13.4 10.6,13", 0.8, PINE.shade),
+        crease("M18.4,22 Q21.6,17.4 24.4,13.2 M20.4,28.4 Q24,24.4 24.6,18", 0.8, PINE.shade),
+        inked(oval(7.6, 29.4, 1.6, 0.9), PINE.base, 0.5, OAK.base),
+        crease("M5.6,18.6 Q10.6,20.8 16.6,17.4", 1.2, OAK.base),
+        gleam("M6.2,14.6 Q6.6,12.2 8.6,11.2 M4.6,23 Q5,20.8 6.4,19.8", 1.1, 0.5),
     ]
-    tail = [
-        limb("M21,33 Q25,41 24.6,49", BLUE, 4, 4.4, 1.2),
-        limb("M18,33 Q21,43 19.6,53.6", RED, 5, 4.6, 1.2),
-    ]
-    crest = limb("M13,11 Q14,6 18.6,5.4 M16,12 Q19,8 22.6,9", YELLOW, 3.2, 1, line=0.8)
-    plumage = [
-        solid(body, RED, fill(oval(9, 30, 6, 7), ORANGE.base), depth=2.2),
-        solid(wing, RED, feathers, line=0.8),
-    ]
-    feet = inked(oval(9, 36.6, 3, 1.1) + oval(15.6, 36.6, 3, 1.1), GOLD.base, 0.7)
-    eye = [
-        fill(oval(12, 16.4, 4.4, 4.2), CREAM.base),
-        fill(disc(12, 16, 1.9), INK),
-        fill(disc(11.4, 15.3, 0.7), WHITE),
-    ]
-    beak = [
-        inked("M4,20H9Q8.4,24 5,23Z", WALNUT.base, 0.7),
-        solid(
-            "M7.6,14.6Q9.6,17 8.6,20Q4,19.6 2.6,23.4C-0.4,19 2,14 7.6,14.6Z",
-            GOLD,
-            line=0.8,
-            depth=1,
-        ),
-    ]
-    return group(tail, crest, plumage, feet, eye, beak)
+    carving = solid(
+        body,
+        PINE,
+        whittling,
+        solid(wing, OAK, feathers, line=0.7, depth=1.2),
+        fill(disc(9.6, 14.4, 1.15), WALNUT.shade),
+        depth=2.2,
+    )
+    crest = limb("M11,10.4 Q11.4,6.6 14.6,5.4", PINE, 2.8, 1, line=0.8)
+    beak = solid("M5.2,13.2 1.8,16.2 5.4,17.6Z", OAK, line=0.8, depth=0.8)
+    block = solid(
+        box(2, 32.6, 24, 4.6, 1.2),
+        OAK,
+        grain(2, 32.6, 24, 4.6, OAK.shade, 5),
+        rivets([(5, 35), (23, 35)], 0.7, WALNUT),
+        line=0.9,
+        depth=1.2,
+    )
+    return group(crest, beak, carving, block)
 
 
 def ladder():
@@ -237,7 +238,7 @@ PICTURES = [
     Picture("pic_pot1.png", 24, 24, clay_pot),
     Picture("pic_pot2.png", 32, 32, painted_jar),
     Picture("pic_treasure.png", 32, 28, treasure),
-    Picture("pic_bird.png", 28, 56, parrot),
+    Picture("pic_bird.png", 28, 56, carved_bird),
     Picture("pic_ladder.png", 16, 100, ladder),
     Picture("pic_lamp.png", 24, 24, lantern),
     Picture("pic_spherewood.png", 18, 18, wooden_ball),
