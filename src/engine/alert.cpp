@@ -22,9 +22,10 @@ constexpr Colour sheetColour{247, 247, 249};
 constexpr Colour choiceColour{200, 205, 216};
 constexpr float restingChoiceAlpha = 0.45F;
 
-constexpr TextStyle titleStyle{helveticaBold, 17, {20, 22, 28}};
-constexpr TextStyle messageStyle{helvetica, 14, {60, 64, 74}};
-constexpr TextStyle choiceStyle{helveticaBold, 15, {18, 88, 190}};
+// Like the system's own alerts, in plain letters.
+constexpr TextStyle titleStyle{helveticaBold, 17, {20, 22, 28}, false};
+constexpr TextStyle messageStyle{helvetica, 14, {60, 64, 74}, false};
+constexpr TextStyle choiceStyle{helveticaBold, 15, {18, 88, 190}, false};
 
 }  // namespace
 

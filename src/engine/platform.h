@@ -31,6 +31,9 @@ struct TextStyle {
   std::string_view font;
   float size = 0;
   Colour colour;
+  // In a rim of its own, so that it reads on whatever picture lies behind it. What lies on a plain
+  // panel of the system's needs none.
+  bool isOutlined = true;
 };
 
 // A picture, shape or text, ready to draw for as long as somebody holds it.

@@ -41,8 +41,9 @@ Surface Fonts::render(const std::string& text, const engine::TextStyle& style,
   const float pixelSize = style.size * pixelsPerPoint;
   TTF_Font* font = sized(style.font, pixelSize);
   if (!font) return nullptr;
+  Surface letters = renderLine(font, text, style.colour);
+  if (!style.isOutlined) return letters;
   const TextOutline outline = outlineFor(style.colour, pixelSize);
-  const Surface letters = renderLine(font, text, style.colour);
   std::vector<Surface> rings;
   for (const TextOutline::Ring& ring : outline.rings) {
     TTF_SetFontOutline(font, ring.reach);

@@ -18,8 +18,8 @@ class Fonts {
 
   // The letters alone, by which texts are laid out.
   engine::Size measure(const std::string& text, const engine::TextStyle& style);
-  // The letters in their outline, which reaches the same way beyond them on every side. None for an
-  // empty text or a missing font.
+  // The letters in their outline, if the style has one, which reaches the same way beyond them on
+  // every side. None for an empty text or a missing font.
   Surface render(const std::string& text, const engine::TextStyle& style, float pixelsPerPoint);
 
  private:

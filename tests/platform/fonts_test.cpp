@@ -97,5 +97,22 @@ TEST(Fonts, DrawLettersUnchangedAndUnmovedInTheMiddleOfARimThatSetsThemOff) {
   }
 }
 
+TEST(Fonts, DrawPlainLettersWhereTheStyleHasNoRim) {
+  ResourceFolder folder(ResourceFolder::find().value());
+  Fonts fonts(folder);
+  const engine::TextStyle plain{engine::helveticaBold, 17, {20, 22, 28}, false};
+  const Surface drawn = fonts.render("Are You Sure?", plain, 2);
+  const Surface bare =
+      bareLetters(folder, "LiberationSans-Bold.ttf", "Are You Sure?", plain.colour, 34);
+  ASSERT_TRUE(drawn && bare);
+  ASSERT_EQ(std::pair(drawn->w, drawn->h), std::pair(bare->w, bare->h));
+  int changedPixels = 0;
+  for (int y = 0; y < bare->h; ++y) {
+    for (int x = 0; x < bare->w; ++x)
+      changedPixels += pixelAt(*drawn, x, y) != pixelAt(*bare, x, y);
+  }
+  EXPECT_EQ(changedPixels, 0);
+}
+
 }  // namespace
 }  // namespace platform
