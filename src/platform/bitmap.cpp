@@ -3,9 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <span>
 #include <string_view>
 
+#include "platform/pixel_math.h"
 #include "platform/whole_file.h"
 
 namespace platform {
@@ -16,12 +16,6 @@ constexpr Uint32 alphaMask = 0xFF000000;
 
 bool shows(Uint32 pixel) { return (pixel & alphaMask) != 0; }
 bool isSolid(Uint32 pixel) { return (pixel & alphaMask) == alphaMask; }
-
-std::span<Uint32> rowOf(SDL_Surface& surface, int y) {
-  const std::ptrdiff_t pixelsPerRow = surface.pitch / surface.format->BytesPerPixel;
-  return {static_cast<Uint32*>(surface.pixels) + y * pixelsPerRow,
-          static_cast<std::size_t>(surface.w)};
-}
 
 // The decoder would fill in the rest with grey and call that a success.
 bool isCutShortJpeg(std::string_view bytes) {

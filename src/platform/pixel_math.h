@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/geometry.h"
 
@@ -18,6 +19,13 @@ inline Uint8 toByte(float share) {
 
 inline engine::Size toSize(int width, int height) {
   return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+// One row of a surface of 32-bit pixels.
+inline std::span<Uint32> rowOf(SDL_Surface& surface, int y) {
+  const std::ptrdiff_t pixelsPerRow = surface.pitch / surface.format->BytesPerPixel;
+  return {static_cast<Uint32*>(surface.pixels) + y * pixelsPerRow,
+          static_cast<std::size_t>(surface.w)};
 }
 
 // Rounds the edges, not the size, so that rectangles that touch still do.

@@ -36,12 +36,6 @@ float contrastOf(engine::Colour one, engine::Colour other) {
   return (std::max(first, second) + 0.05F) / (std::min(first, second) + 0.05F);
 }
 
-std::span<Uint32> rowOf(SDL_Surface& surface, int y) {
-  const std::ptrdiff_t pixelsPerRow = surface.pitch / surface.format->BytesPerPixel;
-  return {static_cast<Uint32*>(surface.pixels) + y * pixelsPerRow,
-          static_cast<std::size_t>(surface.w)};
-}
-
 int atLeastOne(float pixels) { return std::max(1, toWhole(pixels)); }
 
 // Straight, not premultiplied, colour in shares of one.
