@@ -83,10 +83,14 @@ PixelFormatsForDecoders::PixelFormatsForDecoders() {
   }
 }
 
-std::optional<Bitmap> decodeBitmap(const std::filesystem::path& path) {
+Surface decodePicture(const std::filesystem::path& path) {
   const std::optional<std::string> file = readWholeFile(path);
-  if (!file || isCutShortJpeg(*file)) return std::nullopt;
-  const Surface picture(IMG_Load_RW(readerOf(*file), SDL_TRUE));
+  if (!file || isCutShortJpeg(*file)) return nullptr;
+  return Surface(IMG_Load_RW(readerOf(*file), SDL_TRUE));
+}
+
+std::optional<Bitmap> decodeBitmap(const std::filesystem::path& path) {
+  const Surface picture = decodePicture(path);
   return picture ? makeBitmap(*picture) : std::nullopt;
 }
 

@@ -23,6 +23,7 @@ std::optional<Bitmap> makeBitmap(SDL_Surface& picture);
 
 // None for a file that is missing or damaged. Several may run at once, on threads of their own,
 // while a PixelFormatsForDecoders lives.
+Surface decodePicture(const std::filesystem::path& path);  // the whole picture, as it is
 std::optional<Bitmap> decodeBitmap(const std::filesystem::path& path);
 
 // SDL shares one description of each pixel format among all pictures, behind a lock that the

@@ -5,10 +5,10 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/bitmap.h"
 #include "platform/console.h"
 #include "platform/shape.h"
 #include "platform/text.h"
-#include "platform/whole_file.h"
 
 namespace platform {
 namespace {
@@ -20,10 +20,8 @@ std::optional<std::filesystem::path> documentsDirectory(const engine::Config& co
 }
 
 Surface loadIcon(const std::filesystem::path& path) {
-  const std::optional<std::string> file = readWholeFile(path);
-  if (!file) return nullptr;
   const QuietLibraries quiet;
-  return Surface(IMG_Load_RW(readerOf(*file), SDL_TRUE));
+  return decodePicture(path);
 }
 
 }  // namespace
