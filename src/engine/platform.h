@@ -60,6 +60,13 @@ struct Document {
   std::string text{};
 };
 
+// While it lives, no other copy of the game saves to the documents, so that what one reads stays
+// true until it writes back.
+class DocumentsHold {
+ public:
+  virtual ~DocumentsHold() = default;
+};
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -76,6 +83,8 @@ class Platform {
   // Files in the documents directory. A write replaces the whole text or, returning false, nothing.
   virtual Document readDocument(std::string_view name) = 0;
   virtual bool writeDocument(std::string_view name, std::string_view text) = 0;
+  // Holds nest. Another copy's hold is waited for only a while: one kept for seconds has stalled.
+  virtual std::shared_ptr<const DocumentsHold> holdDocuments() = 0;
 
   virtual void writeLine(std::string_view line) = 0;
   virtual void writeErrorLine(std::string_view line) = 0;

@@ -34,6 +34,9 @@ class SdlPlatform : public engine::Platform {
 
   engine::Document readDocument(std::string_view name) override;
   bool writeDocument(std::string_view name, std::string_view text) override;
+  std::shared_ptr<const engine::DocumentsHold> holdDocuments() override {
+    return documents_.hold();
+  }
 
   void writeLine(std::string_view line) override;
   void writeErrorLine(std::string_view line) override;

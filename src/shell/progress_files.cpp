@@ -1,15 +1,28 @@
 #include "shell/progress_files.h"
 
+#include "shell/numbers.h"
+
 namespace shell {
+
+std::optional<int> storedNumber(std::string_view text) {
+  constexpr std::string_view blanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return std::nullopt;
+  return parseWholeNumber(text.substr(first, text.find_last_not_of(blanks) + 1 - first));
+}
 
 std::string ProgressFiles::readDataFile(const std::string& name) {
   if (const auto unsaved = unsaved_.find(name); unsaved != unsaved_.end()) return unsaved->second;
 
   using Status = engine::Document::Status;
-  const engine::Document document = platform_.readDocument(name);
-  if (document.status == Status::read) return document.text;
-  if (document.status == Status::missing) writeDataFile(name, noResult);
-  return std::string(noResult);
+  engine::Document document = platform_.readDocument(name);
+  if (document.status == Status::missing) {
+    // Another copy of the game may be saving it just now, and a best is never to become "0".
+    const auto held = hold();
+    document = platform_.readDocument(name);
+    if (document.status == Status::missing) writeDataFile(name, noResult);
+  }
+  return document.status == Status::read ? document.text : std::string(noResult);
 }
 
 void ProgressFiles::writeDataFile(const std::string& name, std::string_view text) {

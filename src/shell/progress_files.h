@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,10 @@ inline constexpr std::string_view noResult = "0";
 // Any other text counts, even one that is no number.
 inline bool isCleared(std::string_view ratingText) { return ratingText != noResult; }
 
+// The number that a file holds, also when it was saved by hand: a text editor ends the line, and
+// spaces, tabs and line ends around the digits are no part of the number.
+std::optional<int> storedNumber(std::string_view text);
+
 class ProgressFiles {
  public:
   explicit ProgressFiles(engine::Platform& platform) : platform_(platform) {}
@@ -29,6 +35,10 @@ class ProgressFiles {
 
   // A text that cannot be stored is remembered, so the game plays on a full or read-only disk.
   void writeDataFile(const std::string& name, std::string_view text);
+
+  // For as long as it is held, another copy of the game playing on the same files saves nothing,
+  // so that a file read meanwhile can be compared and written back.
+  std::shared_ptr<const engine::DocumentsHold> hold() { return platform_.holdDocuments(); }
 
  private:
   engine::Platform& platform_;

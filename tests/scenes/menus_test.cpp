@@ -118,9 +118,9 @@ TEST(AreaMenu, FromItsFirstVisitOnTheBackKeyDoesNothingAnywhere) {
 
 TEST(StageMenu, OpensStagesAndShowsAnchorsByTheResultFiles) {
   const Player player = playerInMenu("stagemenu3", {{"result301.data", "5"},
-                                                    {"result302.data", "4"},
+                                                    {"result302.data", "4\n"},
                                                     {"result305.data", "junk"},
-                                                    {"result306.data", "3"},
+                                                    {"result306.data", " 3\r\n"},
                                                     {"result309.data", "2"}});
   constexpr int locked = -1;
   const int anchorsEarned[] = {3, 2, 0, locked, 0, 1, 0, locked, 0, 0};

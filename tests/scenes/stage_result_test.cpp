@@ -51,19 +51,41 @@ TEST(Result, ALossKeepsItsScoreButNoRatingAndOffersNoWayOn) {
   EXPECT_EQ(player.file("result103.data"), "0");
 }
 
+// A round of 65,000 rated 4. A number saved with a text editor ends in a line end.
 TEST(Result, BestsOnlyRiseAndATextThatIsNoNumberCountsAsZero) {
   const struct {
-    std::string score, rating, newScore, newRating;
-  } cases[] = {{"90000", "3", "90000", "4"},
-               {"100", "5", "65000", "5"},
-               {"", "junk", "65000", "4"},
-               {std::string(300, '9'), "+5", "65000", "4"}};
-  for (const auto& [score, rating, newScore, newRating] : cases) {
+    std::string score, rating, newScore, newRating, shownBest;
+  } cases[] = {{"90000", "3", "90000", "4", "90,000"},
+               {"100", "5", "65000", "5", "65,000"},
+               {"90000\n", " 5\t\r\n", "90000\n", " 5\t\r\n", "90,000"},
+               {"\n", "3\n", "65000", "4", "65,000"},
+               {"", "junk", "65000", "4", "65,000"},
+               {"9 0000", "4\n\n", "65000", "4\n\n", "65,000"},
+               {std::string(300, '9'), "+5", "65000", "4", "65,000"}};
+  for (const auto& [score, rating, newScore, newRating, shownBest] : cases) {
     Player player = playerIn(oneEnemy, {{"stage103.data", score}, {"result103.data", rating}});
     playShots(player, missesThenAHit(1));
     EXPECT_EQ(player.file("stage103.data"), newScore);
     EXPECT_EQ(player.file("result103.data"), newRating);
+    EXPECT_TRUE(player.sees("Best Score For This Level: " + shownBest)) << score;
   }
+}
+
+// As when the game runs twice on the same files, and the other copy saves a better round.
+TEST(Result, ARoundIsComparedWithTheBestsStoredWhenItEnds) {
+  Player player = playerIn(oneEnemy);
+  player.platform().savedByAnotherCopy = {{"stage103.data", "90000"}, {"result103.data", "5"}};
+  playShots(player, missesThenAHit(1));
+  EXPECT_EQ(player.file("stage103.data"), "90000");
+  EXPECT_EQ(player.file("result103.data"), "5");
+  EXPECT_TRUE(player.sees("Best Score For This Level: 90,000"));
+
+  Player another = playerIn(oneEnemy, {{"stage103.data", "90000"}, {"result103.data", "5"}});
+  another.platform().documents.clear();
+  playShots(another, missesThenAHit(1));
+  EXPECT_EQ(another.file("stage103.data"), "65000");
+  EXPECT_EQ(another.file("result103.data"), "4");
+  EXPECT_TRUE(another.sees("Best Score For This Level: 65,000"));
 }
 
 TEST(Result, ARoundWonWithoutAShotIsRatedFive) {

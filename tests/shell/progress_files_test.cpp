@@ -23,6 +23,14 @@ TEST(ProgressFiles, AMissingFileIsCreatedButAnUnreadableOneIsLeftAlone) {
               ElementsAre(Pair("empty", ""), Pair("locked", "4"), Pair("missing", "0")));
 }
 
+TEST(ProgressFiles, AMissingFileIsNotCreatedOverWhatAnotherCopyOfTheGameSavesMeanwhile) {
+  support::FakePlatform platform;
+  platform.savedByAnotherCopy = {{"stage101.data", "35150"}};
+  ProgressFiles files(platform);
+  EXPECT_EQ(files.readDataFile("stage101.data"), "35150");
+  EXPECT_THAT(platform.documents, ElementsAre(Pair("stage101.data", "35150")));
+}
+
 TEST(ProgressFiles, AFailedWriteIsReportedAndRememberedUntilOneSucceeds) {
   support::FakePlatform platform;
   platform.documents = {{"best", "1"}};
@@ -35,6 +43,16 @@ TEST(ProgressFiles, AFailedWriteIsReportedAndRememberedUntilOneSucceeds) {
   platform.diskIsFull = false;
   files.writeDataFile("best", "3");
   EXPECT_EQ(files.readDataFile("best"), "3");
+}
+
+TEST(ProgressFiles, ANumberSavedByHandIsTheNumberWithoutTheBlanksAroundIt) {
+  for (const auto& [text, number] :
+       {std::pair{"50000", 50000}, {"50000\n", 50000}, {" \t7 \r\n", 7}, {"3\n\n", 3}}) {
+    EXPECT_EQ(storedNumber(text), number) << text;
+  }
+  for (const char* text : {"", " ", "\n", "4 2", "+4", "-4", "4.0", "4\n2"}) {
+    EXPECT_EQ(storedNumber(text), std::nullopt) << text;
+  }
 }
 
 }  // namespace

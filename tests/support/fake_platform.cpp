@@ -1,6 +1,7 @@
 #include "support/fake_platform.h"
 
 #include <cmath>
+#include <utility>
 
 namespace support {
 namespace {
@@ -83,6 +84,11 @@ engine::Document FakePlatform::readDocument(std::string_view name) {
 bool FakePlatform::writeDocument(std::string_view name, std::string_view text) {
   if (!diskIsFull) documents[std::string(name)] = text;
   return !diskIsFull;
+}
+
+std::shared_ptr<const engine::DocumentsHold> FakePlatform::holdDocuments() {
+  for (auto& [name, text] : std::exchange(savedByAnotherCopy, {})) documents[name] = text;
+  return std::make_shared<const engine::DocumentsHold>();
 }
 
 void FakePlatform::openWebView(engine::Rect frame, std::string_view address) {

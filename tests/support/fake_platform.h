@@ -35,6 +35,8 @@ class FakePlatform : public engine::Platform {
   bool diskIsFull = false;
   std::set<std::string> unreadable;
   std::map<std::string, std::string> documents;
+  // What another copy of the game saves just before a hold of the documents begins.
+  std::map<std::string, std::string> savedByAnotherCopy;
 
   // What has happened.
   std::vector<Drawn> drawn;
@@ -61,6 +63,7 @@ class FakePlatform : public engine::Platform {
 
   engine::Document readDocument(std::string_view name) override;
   bool writeDocument(std::string_view name, std::string_view text) override;
+  std::shared_ptr<const engine::DocumentsHold> holdDocuments() override;
 
   void writeLine(std::string_view line) override { lines.emplace_back(line); }
   void writeErrorLine(std::string_view line) override { errorLines.emplace_back(line); }

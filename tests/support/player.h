@@ -21,6 +21,9 @@ class Player {
  public:
   // Starts the game, at the logo.
   explicit Player(Files documents = {}, const shell::SceneTable& scenes = sceneTable());
+  Player(Player&&) = default;
+  // It would free the old platform while the old game still plays on it.
+  Player& operator=(Player&&) = delete;
 
   FakePlatform& platform() const { return *platform_; }
   engine::Engine& engine() const { return app_->engine; }

@@ -4,7 +4,7 @@
 
 #include "scenes/common/anchors.h"
 #include "scenes/menus/menu_furniture.h"
-#include "shell/numbers.h"
+#include "shell/progress_files.h"
 #include "shell/scene_names.h"
 
 namespace stagemenu {
@@ -82,7 +82,7 @@ void addStageButton(const StageMenu& menu, int number) {
 }
 
 void addAnchors(const StageMenu& menu, int number) {
-  const int rating = shell::parseWholeNumber(menu.resultTexts.at(number)).value_or(0);
+  const int rating = shell::storedNumber(menu.resultTexts.at(number)).value_or(0);
   engine::Point position = buttonPosition(number) + firstAnchorOffset;
   for (const std::string_view image : common::anchorImagesForRating(rating)) {
     menus::showShortly(menu.scene, menu.group.addImage({image, anchorSize}, position));

@@ -1,12 +1,12 @@
 #include "scenes/stage/bests.h"
 
-#include "shell/numbers.h"
+#include "shell/progress_files.h"
 
 namespace stage {
 namespace {
 
 int readBest(const Stage& stage, const std::string& file) {
-  return shell::parseWholeNumber(stage.app.progress.readDataFile(file)).value_or(0);
+  return shell::storedNumber(stage.app.progress.readDataFile(file)).value_or(0);
 }
 
 }  // namespace
@@ -17,6 +17,10 @@ void readBests(Stage& stage) {
 }
 
 void saveBests(Stage& stage, int rating) {
+  // Another copy of the game may have saved a better round since this one began: compare with
+  // what is stored now, and let no other copy save until this one has.
+  const auto held = stage.app.progress.hold();
+  readBests(stage);
   const StageDefinition& definition = stage.definition;
   if (stage.score > stage.bestScore) {
     stage.bestScore = stage.score;

@@ -6,6 +6,7 @@
 namespace stage {
 
 void readBests(Stage& stage);
+// Keeps what the round beats of the bests as they are stored by now.
 void saveBests(Stage& stage, int rating);
 
 }  // namespace stage
