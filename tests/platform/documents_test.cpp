@@ -1,6 +1,8 @@
 #include "platform/documents.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,6 +112,22 @@ TEST(Documents, AHoldKeepsOtherProcessesFromSavingUntilItEnds) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
   }
   EXPECT_EQ(documents.read("count.data").text, std::to_string(processes * counts));
+}
+
+// A copy of the game that has stalled in the middle of a save holds the others up only for a while,
+// and what its save has left stays, for it may still go on.
+TEST(Documents, ASaveGoesOnWithoutTheLockOfAProcessThatHasStalled) {
+  const ScratchFolder folder;
+  const Documents documents(folder.path);
+  const Descriptor stalled(open(folder.path.c_str(), O_RDONLY | O_DIRECTORY));
+  ASSERT_EQ(flock(stalled.get(), LOCK_EX), 0);
+  std::ofstream(folder.path / "a.data.tmp") << "the stalled save's draft";
+
+  alarm(10);  // rather than hang for ever
+  EXPECT_TRUE(documents.write("a.data", "1"));
+  alarm(0);
+  EXPECT_EQ(documents.read("a.data").text, "1");
+  EXPECT_TRUE(fs::exists(folder.path / "a.data.tmp"));
 }
 
 // Two copies of the game may save the same file at the same moment.
