@@ -80,12 +80,14 @@ TEST(Result, ARoundIsComparedWithTheBestsStoredWhenItEnds) {
   EXPECT_EQ(player.file("result103.data"), "5");
   EXPECT_TRUE(player.sees("Best Score For This Level: 90,000"));
 
+  // The round's own saves are made before the other copy may save again.
   Player another = playerIn(oneEnemy, {{"stage103.data", "90000"}, {"result103.data", "5"}});
   another.platform().documents.clear();
   playShots(another, missesThenAHit(1));
   EXPECT_EQ(another.file("stage103.data"), "65000");
   EXPECT_EQ(another.file("result103.data"), "4");
   EXPECT_TRUE(another.sees("Best Score For This Level: 65,000"));
+  EXPECT_THAT(another.platform().savedWithoutAHold, testing::IsEmpty());
 }
 
 TEST(Result, ARoundWonWithoutAShotIsRatedFive) {

@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Pair;
 
 TEST(ProgressFiles, AMissingFileIsCreatedButAnUnreadableOneIsLeftAlone) {
@@ -21,6 +22,7 @@ TEST(ProgressFiles, AMissingFileIsCreatedButAnUnreadableOneIsLeftAlone) {
   EXPECT_EQ(files.readDataFile("missing"), "0");
   EXPECT_THAT(platform.documents,
               ElementsAre(Pair("empty", ""), Pair("locked", "4"), Pair("missing", "0")));
+  EXPECT_THAT(platform.savedWithoutAHold, IsEmpty());  // so no other copy saved it meanwhile
 }
 
 TEST(ProgressFiles, AMissingFileIsNotCreatedOverWhatAnotherCopyOfTheGameSavesMeanwhile) {

@@ -37,6 +37,17 @@ class FakeSound : public engine::SoundClip {
   std::string file_;
 };
 
+class FakeHold : public engine::DocumentsHold {
+ public:
+  explicit FakeHold(FakePlatform& platform) : platform_(platform) { ++platform_.documentsHolds; }
+  FakeHold(const FakeHold&) = delete;
+  FakeHold& operator=(const FakeHold&) = delete;
+  ~FakeHold() override { --platform_.documentsHolds; }
+
+ private:
+  FakePlatform& platform_;
+};
+
 // Lists the file for as long as the resource is held.
 template <typename Resource>
 std::shared_ptr<Resource> listed(std::multiset<std::string>& list, std::string_view file,
@@ -82,13 +93,14 @@ engine::Document FakePlatform::readDocument(std::string_view name) {
 }
 
 bool FakePlatform::writeDocument(std::string_view name, std::string_view text) {
+  if (documentsHolds == 0) savedWithoutAHold.emplace(name);
   if (!diskIsFull) documents[std::string(name)] = text;
   return !diskIsFull;
 }
 
 std::shared_ptr<const engine::DocumentsHold> FakePlatform::holdDocuments() {
   for (auto& [name, text] : std::exchange(savedByAnotherCopy, {})) documents[name] = text;
-  return std::make_shared<const engine::DocumentsHold>();
+  return std::make_shared<const FakeHold>(*this);
 }
 
 void FakePlatform::openWebView(engine::Rect frame, std::string_view address) {

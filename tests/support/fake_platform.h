@@ -47,6 +47,10 @@ class FakePlatform : public engine::Platform {
   std::vector<WebView> webViews;
   bool statusBarHidden = false;
   bool processEnded = false;
+  // The files written while no hold of the documents lived, when another copy could have saved
+  // between the reading and the writing.
+  std::set<std::string> savedWithoutAHold;
+  int documentsHolds = 0;  // that live now
 
   // The files that are loaded now, once for each holder.
   std::multiset<std::string> pictures;
