@@ -83,7 +83,8 @@ class Platform {
   // Files in the documents directory. A write replaces the whole text or, returning false, nothing.
   virtual Document readDocument(std::string_view name) = 0;
   virtual bool writeDocument(std::string_view name, std::string_view text) = 0;
-  // Holds nest. Another copy's hold is waited for only a while: one kept for seconds has stalled.
+  // Holds nest. Another copy's hold is waited for only a while: one kept for seconds has stalled,
+  // and is then waited for no more until it has let go.
   virtual std::shared_ptr<const DocumentsHold> holdDocuments() = 0;
 
   virtual void writeLine(std::string_view line) = 0;

@@ -7,26 +7,9 @@
 #include <string_view>
 
 #include "engine/platform.h"
-#include "platform/descriptor.h"
+#include "platform/folder_lock.h"
 
 namespace platform {
-
-// The documents directory, locked against the saves of every other process that locks it too,
-// such as a second copy of the game.
-class FolderLock : public engine::DocumentsHold {
- public:
-  FolderLock() = default;  // of no folder at all
-  explicit FolderLock(const std::filesystem::path& folder);
-
-  // Not when the folder is gone, when its file system keeps no locks, or when another process has
-  // held it for so long that it must have stopped in the middle of a save.
-  bool isHeld() const { return isHeld_; }
-  const Descriptor& folder() const { return folder_; }
-
- private:
-  Descriptor folder_{-1};
-  bool isHeld_ = false;
-};
 
 class Documents {
  public:
@@ -41,12 +24,14 @@ class Documents {
   bool write(std::string_view name, std::string_view text) const;
 
   // While it lives, other processes wait to save here. Holds of one process nest: they are all
-  // one lock, which this process's own saves share.
+  // one lock, which this process's own saves share. Another process that keeps the lock for
+  // seconds has stalled in the middle of a save, and then the hold goes on without it.
   std::shared_ptr<const FolderLock> hold() const;
 
  private:
   std::optional<std::filesystem::path> directory_;
   mutable std::weak_ptr<const FolderLock> held_;
+  mutable bool isLockStalled_ = false;
 };
 
 }  // namespace platform

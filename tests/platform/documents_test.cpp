@@ -7,11 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <set>
 #include <thread>
 
+#include "failing_file_system.h"
 #include "scratch_folder.h"
 
 namespace platform {
@@ -21,6 +23,14 @@ namespace fs = std::filesystem;
 using Status = engine::Document::Status;
 using testing::ElementsAre;
 using testing::IsSubsetOf;
+
+std::set<std::string> entriesOf(const ScratchFolder& folder) {
+  std::set<std::string> entries;
+  for (const fs::path& entry : fs::directory_iterator(folder.path)) {
+    entries.insert(entry.filename());
+  }
+  return entries;
+}
 
 TEST(Documents, AWriteReplacesTheWholeTextAndLeavesNothingElse) {
   const ScratchFolder folder;
@@ -63,7 +73,10 @@ TEST(Documents, ASaveWritesNoFileButItsOwn) {
   for (const char* draft : {"b.data.tmp", "b.data.4242.1.tmp"}) {
     std::ofstream(folder.path / draft) << "left by a save that was killed";
   }
-  std::ofstream(folder.path / "b.data.txt") << "somebody's notes";
+  // A player's own files may look like drafts, but only the names that the game gives are drafts.
+  const std::set<std::string> players = {"b.data.txt",   "b.data.bak.tmp",   "b.data.copy 2.tmp",
+                                         "b.data.1.tmp", "b.data.1.2.3.tmp", "b.data.-1.2.tmp"};
+  for (const std::string& file : players) std::ofstream(folder.path / file) << "somebody's";
   fs::create_directories(folder.path / "c.data.tmp" / "inside");
 
   for (int saves = 0; saves < 2; ++saves) {
@@ -75,14 +88,31 @@ TEST(Documents, ASaveWritesNoFileButItsOwn) {
   EXPECT_EQ(documents.read("b.data").text, "8");
   EXPECT_EQ(documents.read("c.data").text, "9");
   EXPECT_FALSE(fs::is_symlink(folder.path / "a.data"));
-  std::set<std::string> left;
-  for (const fs::path& entry : fs::directory_iterator(folder.path)) {
-    left.insert(entry.filename());
-  }
-  EXPECT_THAT(left, ElementsAre("a.data", "b.data", "b.data.txt", "c.data", "c.data.tmp"));
+  std::set<std::string> expected = {"a.data", "b.data", "c.data", "c.data.tmp"};
+  expected.insert(players.begin(), players.end());
+  EXPECT_EQ(entriesOf(folder), expected);
   std::string kept;
   std::ifstream(elsewhere.path / "precious") >> kept;
   EXPECT_EQ(kept, "keep");
+}
+
+// A failing disk or a network share may fail to list the folder, at once or partway.
+TEST(Documents, ASaveLandsWhenTheFolderCannotBeListedToTheEnd) {
+  for (const int entriesListed : {0, 4}) {
+    const ScratchFolder folder;
+    const Documents documents(folder.path);
+    for (int n = 1; n <= 5; ++n) {
+      std::ofstream(folder.path / ("a.data.4242." + std::to_string(n) + ".tmp")) << "left";
+    }
+    {
+      const ListingFails failing(entriesListed);
+      EXPECT_TRUE(documents.write("a.data", "7")) << entriesListed;
+    }
+    EXPECT_EQ(documents.read("a.data").text, "7");
+    // and a save that lists the whole folder takes away the rest
+    EXPECT_TRUE(documents.write("a.data", "8"));
+    EXPECT_THAT(entriesOf(folder), ElementsAre("a.data"));
+  }
 }
 
 // What one copy of the game reads while it holds the folder stays true until it writes it back.
@@ -114,8 +144,8 @@ TEST(Documents, AHoldKeepsOtherProcessesFromSavingUntilItEnds) {
   EXPECT_EQ(documents.read("count.data").text, std::to_string(processes * counts));
 }
 
-// A copy of the game that has stalled in the middle of a save holds the others up only for a while,
-// and what its save has left stays, for it may still go on.
+// A copy of the game that has stalled in the middle of a save holds the others up only once, and
+// only for a while, and what its save has left stays, for it may still go on.
 TEST(Documents, ASaveGoesOnWithoutTheLockOfAProcessThatHasStalled) {
   const ScratchFolder folder;
   const Documents documents(folder.path);
@@ -123,11 +153,65 @@ TEST(Documents, ASaveGoesOnWithoutTheLockOfAProcessThatHasStalled) {
   ASSERT_EQ(flock(stalled.get(), LOCK_EX), 0);
   std::ofstream(folder.path / "a.data.tmp") << "the stalled save's draft";
 
-  alarm(10);  // rather than hang for ever
+  alarm(30);  // rather than hang for ever
   EXPECT_TRUE(documents.write("a.data", "1"));
+  const auto laterSaves = std::chrono::steady_clock::now();
+  for (int saves = 0; saves < 5; ++saves) {
+    EXPECT_TRUE(documents.write("b.data", std::to_string(saves)));
+    EXPECT_EQ(documents.hold()->outcome(), FolderLock::Outcome::taken);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - laterSaves, std::chrono::seconds(1));
   alarm(0);
   EXPECT_EQ(documents.read("a.data").text, "1");
   EXPECT_TRUE(fs::exists(folder.path / "a.data.tmp"));
+
+  // Once it lets go, saves take the lock again and tidy up after it.
+  ASSERT_EQ(flock(stalled.get(), LOCK_UN), 0);
+  EXPECT_TRUE(documents.write("a.data", "2"));
+  EXPECT_TRUE(documents.hold()->isHeld());
+  EXPECT_THAT(entriesOf(folder), ElementsAre("a.data", "b.data"));
+}
+
+// Where the file system keeps no locks, another copy's save may be under way at any moment. Only a
+// draft that nothing has written for a minute, named for no process that lives, is left over.
+TEST(Documents, WithoutLocksOnlyTheDraftsThatNoSaveCanStillWriteAreRemoved) {
+  const ScratchFolder folder;
+  const Documents documents(folder.path);
+  const pid_t ended = fork();
+  if (ended == 0) std::_Exit(EXIT_SUCCESS);
+  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+  const pid_t stopped = fork();  // as a copy of the game stopped in its terminal
+  if (stopped == 0) {
+    raise(SIGSTOP);
+    std::_Exit(EXIT_SUCCESS);
+  }
+  using std::chrono::minutes;
+  const struct {
+    std::string name;
+    minutes age;
+    bool isLeftOver;
+  } drafts[] = {
+      {"a.data." + std::to_string(ended) + ".1.tmp", minutes(2), true},
+      {"a.data." + std::to_string(ended) + ".2.tmp", minutes(0), false},
+      {"a.data." + std::to_string(stopped) + ".1.tmp", minutes(2), false},
+      {"a.data.tmp", minutes(2), true},
+  };
+  for (const auto& draft : drafts) {
+    std::ofstream(folder.path / draft.name) << "a draft";
+    fs::last_write_time(folder.path / draft.name, fs::file_time_type::clock::now() - draft.age);
+  }
+
+  {
+    const NoLocks noLocks;
+    EXPECT_FALSE(documents.hold()->isHeld());
+    EXPECT_TRUE(documents.write("a.data", "7"));
+  }
+  kill(stopped, SIGKILL);
+  waitpid(stopped, nullptr, 0);
+  EXPECT_EQ(documents.read("a.data").text, "7");
+  for (const auto& draft : drafts) {
+    EXPECT_NE(fs::exists(folder.path / draft.name), draft.isLeftOver) << draft.name;
+  }
 }
 
 // Two copies of the game may save the same file at the same moment.

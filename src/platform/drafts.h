@@ -1,0 +1,27 @@
+// Drafts: the new text of a file, written in full beside it before it takes the file's place, so
+// that the file never holds a part of a text.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+struct Draft {
+  std::filesystem::path path;
+  timespec written{};  // by the clock of the file system that holds it
+};
+
+// A new file of this save's own, under a name that nothing else has, so that nothing is written
+// through a link planted there or into another save's draft. Its text is on the disk.
+std::optional<Draft> writeDraft(const std::filesystem::path& file, std::string_view text);
+
+// Removes the drafts of the file that killed saves have left, and nothing else. Where another save
+// may be under way, only the drafts that no save can be writing any more are left over.
+void removeLeftoverDrafts(const std::filesystem::path& file, const Draft& own,
+                          bool othersMayBeSaving);
+
+}  // namespace platform

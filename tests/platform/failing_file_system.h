@@ -1,0 +1,26 @@
+// A file system that fails as a failing disk or an odd network share does, for the whole test
+// program and for as long as one of these lives. The program's children inherit it.
+#pragma once
+
+namespace platform {
+
+// Listing a folder fails with an I/O error once so many of its entries have been read, "." and ".."
+// among them.
+class ListingFails {
+ public:
+  explicit ListingFails(int entriesFirst);
+  ListingFails(const ListingFails&) = delete;
+  ListingFails& operator=(const ListingFails&) = delete;
+  ~ListingFails();
+};
+
+// No file can be locked.
+class NoLocks {
+ public:
+  NoLocks();
+  NoLocks(const NoLocks&) = delete;
+  NoLocks& operator=(const NoLocks&) = delete;
+  ~NoLocks();
+};
+
+}  // namespace platform
