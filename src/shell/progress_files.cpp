@@ -12,6 +12,10 @@ std::optional<int> storedNumber(std::string_view text) {
 }
 
 std::string ProgressFiles::readDataFile(const std::string& name) {
+  return readStoredText(name).value_or(std::string(noResult));
+}
+
+std::optional<std::string> ProgressFiles::readStoredText(const std::string& name) {
   if (const auto unsaved = unsaved_.find(name); unsaved != unsaved_.end()) return unsaved->second;
 
   using Status = engine::Document::Status;
@@ -22,6 +26,7 @@ std::string ProgressFiles::readDataFile(const std::string& name) {
     document = platform_.readDocument(name);
     if (document.status == Status::missing) writeDataFile(name, noResult);
   }
+  if (document.status == Status::unreadable) return std::nullopt;
   return document.status == Status::read ? document.text : std::string(noResult);
 }
 
@@ -30,8 +35,12 @@ void ProgressFiles::writeDataFile(const std::string& name, std::string_view text
     unsaved_.erase(name);
   } else {
     unsaved_[name] = text;
-    platform_.writeErrorLine("cannot save " + name);
+    reportUnsaved(name);
   }
+}
+
+void ProgressFiles::reportUnsaved(const std::string& name) {
+  platform_.writeErrorLine("cannot save " + name);
 }
 
 }  // namespace shell

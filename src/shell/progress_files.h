@@ -32,9 +32,14 @@ class ProgressFiles {
 
   // A missing file is created holding "0". One that cannot be read gives "0" and is left alone.
   std::string readDataFile(const std::string& name);
+  // The same, but none for a file that is there and cannot be read: it may hold anything, and must
+  // not be taken for one that holds nothing yet.
+  std::optional<std::string> readStoredText(const std::string& name);
 
   // A text that cannot be stored is remembered, so the game plays on a full or read-only disk.
   void writeDataFile(const std::string& name, std::string_view text);
+  // Says that a file keeps an older text than the game has for it.
+  void reportUnsaved(const std::string& name);
 
   // For as long as it is held, another copy of the game playing on the same files saves nothing,
   // so that a file read meanwhile can be compared and written back.

@@ -71,6 +71,23 @@ TEST(Result, BestsOnlyRiseAndATextThatIsNoNumberCountsAsZero) {
   }
 }
 
+// As on a failing disk. A best that cannot be read may be higher than the round's 65,000 rated 4.
+TEST(Result, ABestThatCannotBeReadWhenTheRoundEndsIsLeftAsItIs) {
+  const struct {
+    std::string unreadable, score, rating, newScore, newRating, shownBest;
+  } cases[] = {{"stage103.data", "99999", "3", "99999", "4", "99,999"},
+               {"result103.data", "100", "5", "65000", "5", "65,000"}};
+  for (const auto& [unreadable, score, rating, newScore, newRating, shownBest] : cases) {
+    Player player = playerIn(oneEnemy, {{"stage103.data", score}, {"result103.data", rating}});
+    player.platform().unreadable = {unreadable};
+    playShots(player, missesThenAHit(1));
+    EXPECT_EQ(player.file("stage103.data"), newScore) << unreadable;
+    EXPECT_EQ(player.file("result103.data"), newRating) << unreadable;
+    EXPECT_THAT(player.platform().errorLines, testing::ElementsAre("cannot save " + unreadable));
+    EXPECT_TRUE(player.sees("Best Score For This Level: " + shownBest)) << unreadable;
+  }
+}
+
 // As when the game runs twice on the same files, and the other copy saves a better round.
 TEST(Result, ARoundIsComparedWithTheBestsStoredWhenItEnds) {
   Player player = playerIn(oneEnemy);

@@ -20,6 +20,8 @@ TEST(ProgressFiles, AMissingFileIsCreatedButAnUnreadableOneIsLeftAlone) {
   EXPECT_EQ(files.readDataFile("empty"), "");
   EXPECT_EQ(files.readDataFile("locked"), "0");
   EXPECT_EQ(files.readDataFile("missing"), "0");
+  EXPECT_EQ(files.readStoredText("locked"), std::nullopt);  // which holds no "0"
+  EXPECT_EQ(files.readStoredText("empty"), "");
   EXPECT_THAT(platform.documents,
               ElementsAre(Pair("empty", ""), Pair("locked", "4"), Pair("missing", "0")));
   EXPECT_THAT(platform.savedWithoutAHold, IsEmpty());  // so no other copy saved it meanwhile
