@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/helper_threads.h"
 #include "platform/sprite.h"
 
 namespace platform {
@@ -47,13 +48,9 @@ std::vector<std::optional<Bitmap>> decodeAll(const std::vector<std::filesystem::
   const auto decodeUntilDone = [&] {
     for (std::size_t i = next++; i < paths.size(); i = next++) bitmaps[i] = decodeBitmap(paths[i]);
   };
-  {
-    const std::size_t threads = std::clamp<std::size_t>(
-        std::min(std::thread::hardware_concurrency(), mostDecoders), 1, paths.size());
-    std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < threads; ++i) helpers.emplace_back(decodeUntilDone);
-    decodeUntilDone();
-  }  // the helpers are done
+  const std::size_t threads = std::clamp<std::size_t>(
+      std::min(std::thread::hardware_concurrency(), mostDecoders), 1, paths.size());
+  runWithHelpers(static_cast<unsigned>(threads - 1), decodeUntilDone);
   return bitmaps;
 }
 

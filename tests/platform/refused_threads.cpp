@@ -1,0 +1,39 @@
+// This stands in for the C library's own function, for every caller in the program: the code
+// under test and the standard library alike.
+#include "refused_threads.h"
+
+#include <dlfcn.h>
+#include <pthread.h>
+
+#include <atomic>
+#include <cerrno>
+
+namespace platform {
+namespace {
+
+constexpr int noRefusal = -1;
+std::atomic<int> startsUntilRefusal = noRefusal;
+
+}  // namespace
+
+ThreadsRefused::ThreadsRefused(int startsFirst) { startsUntilRefusal = startsFirst; }
+ThreadsRefused::~ThreadsRefused() { startsUntilRefusal = noRefusal; }
+
+}  // namespace platform
+
+using ThreadStart = void* (*)(void*);
+
+// The C library's own names for the parameters are reserved for it.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes,
+                              ThreadStart start, void* argument) noexcept {
+  static auto* const next =
+      reinterpret_cast<int (*)(pthread_t*, const pthread_attr_t*, ThreadStart, void*)>(
+          dlsym(RTLD_NEXT, "pthread_create"));
+  int left = platform::startsUntilRefusal;
+  while (left != platform::noRefusal) {
+    if (left == 0) return EAGAIN;
+    if (platform::startsUntilRefusal.compare_exchange_weak(left, left - 1)) break;
+  }
+  return next(thread, attributes, start, argument);
+}
