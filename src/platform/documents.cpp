@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/descriptor.h"
 #include "platform/drafts.h"
 #include "platform/owned.h"
 
@@ -66,8 +67,11 @@ bool Documents::write(std::string_view name, std::string_view text) const {
     unlink(draft->path.c_str());
     return false;
   }
-  // A rename lives in the folder, and only syncing the folder makes it survive a power cut.
-  return fsync(lock->folder().get()) == 0;
+  // A rename lives in the folder, and only syncing the folder makes it survive a power cut. A
+  // folder that may be written but not opened cannot be synced: the new text is in place all the
+  // same.
+  const Descriptor& folder = lock->folder();
+  return !folder.isOpen() || fsync(folder.get()) == 0;
 }
 
 }  // namespace platform

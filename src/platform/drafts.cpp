@@ -1,6 +1,7 @@
 #include "platform/drafts.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -8,6 +9,8 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -54,18 +57,23 @@ std::optional<DraftName> draftNameOf(std::string_view entry, std::string_view fi
   return DraftName{writer};
 }
 
-std::chrono::nanoseconds sinceEpoch(timespec time) {
-  return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+// In whole seconds, which are enough. A file system may store any time at all, a draft dated
+// centuries away among them, so the difference is taken only where it cannot overflow: between
+// two times in order, whose distance fits the unsigned type.
+bool isOlderBy(std::time_t earlier, std::time_t later, std::chrono::seconds age) {
+  if (earlier >= later) return false;
+  const auto distance = static_cast<std::uintmax_t>(later) - static_cast<std::uintmax_t>(earlier);
+  return distance >= static_cast<std::uintmax_t>(age.count());
 }
 
 // Another save may be writing the draft at this moment, so it is left over only once nothing has
 // written it for far longer than any save takes, and only if the process that named it is gone: a
 // copy of the game that is stopped, in a terminal or a debugger, may yet go on and finish it. The
 // process of another machine or container looks gone from here, and its age alone keeps its draft.
-bool isAbandoned(const fs::path& draft, DraftName name, timespec now) {
+bool isAbandoned(const fs::path& draft, DraftName name, std::optional<std::time_t> now) {
   struct stat status {};
-  if (lstat(draft.c_str(), &status) != 0) return false;
-  if (sinceEpoch(now) - sinceEpoch(status.st_mtim) < abandonedAfter) return false;
+  if (!now || lstat(draft.c_str(), &status) != 0) return false;
+  if (!isOlderBy(status.st_mtim.tv_sec, *now, abandonedAfter)) return false;
   return !name.writer || (kill(*name.writer, 0) != 0 && errno == ESRCH);
 }
 
@@ -85,7 +93,7 @@ std::optional<Draft> writeDraft(const fs::path& file, std::string_view text) {
   static std::atomic<unsigned> drafts = 0;
   const std::string stem = file.string() + "." + std::to_string(getpid()) + ".";
   for (int tries = 0; tries < mostDraftNames; ++tries) {
-    Draft draft{stem + std::to_string(++drafts) + std::string(draftEnding)};
+    Draft draft{stem + std::to_string(++drafts) + std::string(draftEnding), std::nullopt};
     const Descriptor written(
         open(draft.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!written.isOpen()) {
@@ -95,7 +103,7 @@ std::optional<Draft> writeDraft(const fs::path& file, std::string_view text) {
     if (writeAll(written.get(), text) && fsync(written.get()) == 0) {
       // Without its time, no other draft looks older than this one.
       struct stat status {};
-      if (fstat(written.get(), &status) == 0) draft.written = status.st_mtim;
+      if (fstat(written.get(), &status) == 0) draft.written = status.st_mtim.tv_sec;
       return draft;
     }
     unlink(draft.path.c_str());

@@ -2,8 +2,7 @@
 // that the file never holds a part of a text.
 #pragma once
 
-#include <sys/stat.h>
-
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -12,7 +11,8 @@ namespace platform {
 
 struct Draft {
   std::filesystem::path path;
-  timespec written{};  // by the clock of the file system that holds it
+  // By the clock of the file system that holds it, in whole seconds; none where it cannot tell.
+  std::optional<std::time_t> written;
 };
 
 // A new file of this save's own, under a name that nothing else has, so that nothing is written

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -96,12 +98,13 @@ TEST(Documents, ASaveWritesNoFileButItsOwn) {
   EXPECT_EQ(kept, "keep");
 }
 
-// A failing disk or a network share may fail to list the folder, at once or partway.
+// A failing disk or a network share may fail to list the folder, at once or partway. Whatever the
+// order of the entries, a listing that fails after four reaches at most four of the eight drafts.
 TEST(Documents, ASaveLandsWhenTheFolderCannotBeListedToTheEnd) {
-  for (const int entriesListed : {0, 4}) {
+  for (const auto& [entriesListed, draftsUnreached] : {std::pair{0, 8U}, {4, 4U}}) {
     const ScratchFolder folder;
     const Documents documents(folder.path);
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= 8; ++n) {
       std::ofstream(folder.path / ("a.data.4242." + std::to_string(n) + ".tmp")) << "left";
     }
     {
@@ -109,8 +112,25 @@ TEST(Documents, ASaveLandsWhenTheFolderCannotBeListedToTheEnd) {
       EXPECT_TRUE(documents.write("a.data", "7")) << entriesListed;
     }
     EXPECT_EQ(documents.read("a.data").text, "7");
+    EXPECT_GE(entriesOf(folder).size(), 1U + draftsUnreached) << entriesListed;
     // and a save that lists the whole folder takes away the rest
     EXPECT_TRUE(documents.write("a.data", "8"));
+    EXPECT_THAT(entriesOf(folder), ElementsAre("a.data"));
+  }
+}
+
+// The rename of a save is in the folder whether or not the folder can be opened, as one that may
+// be written but not read cannot be. Only a sync that fails may have lost it.
+TEST(Documents, ASaveLandsUnlessTheFolderFailsToKeepIt) {
+  for (const auto& [fault, lands] :
+       {std::pair{FolderFault::opening, true}, {FolderFault::syncing, false}}) {
+    const ScratchFolder folder;
+    const Documents documents(folder.path);
+    {
+      const FolderFails failing(fault);
+      EXPECT_EQ(documents.write("a.data", "7"), lands);
+    }
+    EXPECT_EQ(documents.read("a.data").text, "7");
     EXPECT_THAT(entriesOf(folder), ElementsAre("a.data"));
   }
 }
@@ -170,6 +190,14 @@ TEST(Documents, ASaveGoesOnWithoutTheLockOfAProcessThatHasStalled) {
   EXPECT_TRUE(documents.write("a.data", "2"));
   EXPECT_TRUE(documents.hold()->isHeld());
   EXPECT_THAT(entriesOf(folder), ElementsAre("a.data", "b.data"));
+
+  // And a hold waits again for a save of another process, as it did before the stall.
+  ASSERT_EQ(flock(stalled.get(), LOCK_EX), 0);
+  const std::jthread finishing([&stalled] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    flock(stalled.get(), LOCK_UN);
+  });
+  EXPECT_TRUE(documents.hold()->isHeld());
 }
 
 // Where the file system keeps no locks, another copy's save may be under way at any moment. Only a
@@ -182,23 +210,28 @@ TEST(Documents, WithoutLocksOnlyTheDraftsThatNoSaveCanStillWriteAreRemoved) {
   ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
   const pid_t stopped = fork();  // as a copy of the game stopped in its terminal
   if (stopped == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);  // so that a test that fails on the way leaves none behind
     raise(SIGSTOP);
     std::_Exit(EXIT_SUCCESS);
   }
-  using std::chrono::minutes;
+  const std::time_t now = std::time(nullptr);
+  constexpr std::time_t twoMinutes = 120;
+  constexpr std::time_t year2300 = 10'413'792'000;  // from a clock gone wrong
   const struct {
     std::string name;
-    minutes age;
+    std::time_t written;
     bool isLeftOver;
   } drafts[] = {
-      {"a.data." + std::to_string(ended) + ".1.tmp", minutes(2), true},
-      {"a.data." + std::to_string(ended) + ".2.tmp", minutes(0), false},
-      {"a.data." + std::to_string(stopped) + ".1.tmp", minutes(2), false},
-      {"a.data.tmp", minutes(2), true},
+      {"a.data." + std::to_string(ended) + ".1.tmp", now - twoMinutes, true},
+      {"a.data." + std::to_string(ended) + ".2.tmp", now, false},
+      {"a.data." + std::to_string(ended) + ".3.tmp", year2300, false},
+      {"a.data." + std::to_string(stopped) + ".1.tmp", now - twoMinutes, false},
+      {"a.data.tmp", now - twoMinutes, true},
   };
   for (const auto& draft : drafts) {
     std::ofstream(folder.path / draft.name) << "a draft";
-    fs::last_write_time(folder.path / draft.name, fs::file_time_type::clock::now() - draft.age);
+    const timespec times[] = {{draft.written, 0}, {draft.written, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (folder.path / draft.name).c_str(), times, 0), 0);
   }
 
   {

@@ -4,10 +4,15 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -15,6 +20,7 @@ namespace {
 constexpr int noFailure = -1;
 std::atomic<int> entriesUntilFailure = noFailure;
 std::atomic<bool> locksFail = false;
+std::atomic<std::optional<FolderFault>> folderFault;
 
 template <typename Function>
 Function* real(const char* name) {
@@ -25,6 +31,8 @@ Function* real(const char* name) {
 
 ListingFails::ListingFails(int entriesFirst) { entriesUntilFailure = entriesFirst; }
 ListingFails::~ListingFails() { entriesUntilFailure = noFailure; }
+FolderFails::FolderFails(FolderFault fault) { folderFault = fault; }
+FolderFails::~FolderFails() { folderFault = std::nullopt; }
 NoLocks::NoLocks() { locksFail = true; }
 NoLocks::~NoLocks() { locksFail = false; }
 
@@ -51,4 +59,34 @@ extern "C" int flock(int file, int operation) noexcept {
     return -1;
   }
   return next(file, operation);
+}
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" int open(const char* path, int flags, ...) {
+  static auto* const next = platform::real<int(const char*, int, ...)>("open");
+  if (platform::folderFault.load() == platform::FolderFault::opening &&
+      (flags & O_DIRECTORY) != 0) {
+    errno = EACCES;
+    return -1;
+  }
+  mode_t mode = 0;
+  if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
+    va_list rest;
+    va_start(rest, flags);
+    mode = va_arg(rest, mode_t);
+    va_end(rest);
+  }
+  return next(path, flags, mode);
+}
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" int fsync(int file) {
+  static auto* const next = platform::real<int(int)>("fsync");
+  struct stat status {};
+  if (platform::folderFault.load() == platform::FolderFault::syncing && fstat(file, &status) == 0 &&
+      S_ISDIR(status.st_mode)) {
+    errno = EIO;
+    return -1;
+  }
+  return next(file);
 }

@@ -14,6 +14,18 @@ class ListingFails {
   ~ListingFails();
 };
 
+// A folder cannot be opened, as one that may be written but not read, or what has been written in
+// a folder cannot be synced to the disk.
+enum class FolderFault { opening, syncing };
+
+class FolderFails {
+ public:
+  explicit FolderFails(FolderFault fault);
+  FolderFails(const FolderFails&) = delete;
+  FolderFails& operator=(const FolderFails&) = delete;
+  ~FolderFails();
+};
+
 // No file can be locked.
 class NoLocks {
  public:
