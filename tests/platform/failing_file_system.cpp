@@ -3,7 +3,6 @@
 #include "failing_file_system.h"
 
 #include <dirent.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,6 +13,8 @@
 #include <cstdarg>
 #include <optional>
 
+#include "c_library.h"
+
 namespace platform {
 namespace {
 
@@ -21,11 +22,6 @@ constexpr int noFailure = -1;
 std::atomic<int> entriesUntilFailure = noFailure;
 std::atomic<bool> locksFail = false;
 std::atomic<std::optional<FolderFault>> folderFault;
-
-template <typename Function>
-Function* real(const char* name) {
-  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-}
 
 }  // namespace
 
@@ -41,7 +37,7 @@ NoLocks::~NoLocks() { locksFail = false; }
 // The C library's own names for the parameters are reserved for it.
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" dirent* readdir(DIR* folder) {
-  static auto* const next = platform::real<dirent*(DIR*)>("readdir");
+  static auto* const next = platform::realFunction<dirent*(DIR*)>("readdir");
   const int left = platform::entriesUntilFailure;
   if (left == 0) {
     errno = EIO;
@@ -53,7 +49,7 @@ extern "C" dirent* readdir(DIR* folder) {
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int flock(int file, int operation) noexcept {
-  static auto* const next = platform::real<int(int, int)>("flock");
+  static auto* const next = platform::realFunction<int(int, int)>("flock");
   if (platform::locksFail) {
     errno = ENOLCK;
     return -1;
@@ -63,7 +59,7 @@ extern "C" int flock(int file, int operation) noexcept {
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int open(const char* path, int flags, ...) {
-  static auto* const next = platform::real<int(const char*, int, ...)>("open");
+  static auto* const next = platform::realFunction<int(const char*, int, ...)>("open");
   if (platform::folderFault.load() == platform::FolderFault::opening &&
       (flags & O_DIRECTORY) != 0) {
     errno = EACCES;
@@ -81,7 +77,7 @@ extern "C" int open(const char* path, int flags, ...) {
 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int fsync(int file) {
-  static auto* const next = platform::real<int(int)>("fsync");
+  static auto* const next = platform::realFunction<int(int)>("fsync");
   struct stat status {};
   if (platform::folderFault.load() == platform::FolderFault::syncing && fstat(file, &status) == 0 &&
       S_ISDIR(status.st_mode)) {

@@ -2,11 +2,12 @@
 // under test and the standard library alike.
 #include "refused_threads.h"
 
-#include <dlfcn.h>
 #include <pthread.h>
 
 #include <atomic>
 #include <cerrno>
+
+#include "c_library.h"
 
 namespace platform {
 namespace {
@@ -28,8 +29,8 @@ using ThreadStart = void* (*)(void*);
 extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attributes,
                               ThreadStart start, void* argument) noexcept {
   static auto* const next =
-      reinterpret_cast<int (*)(pthread_t*, const pthread_attr_t*, ThreadStart, void*)>(
-          dlsym(RTLD_NEXT, "pthread_create"));
+      platform::realFunction<int(pthread_t*, const pthread_attr_t*, ThreadStart, void*)>(
+          "pthread_create");
   int left = platform::startsUntilRefusal;
   while (left != platform::noRefusal) {
     if (left == 0) return EAGAIN;
