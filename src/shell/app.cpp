@@ -17,7 +17,7 @@ App::App(engine::Platform& platform, const SceneTable& scenes)
 }
 
 void App::noteStageAndSwitchScene(StageId stageId, const std::string& name) {
-  progress.writeDataFile(stageToOpenFile(), toText(stageId));
+  progress.noteStageToOpen(stageId);
   switchScene(name);
 }
 

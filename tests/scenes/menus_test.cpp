@@ -146,6 +146,16 @@ TEST(StageMenu, AnOpenStageIsNotedAndLoadedAndALockedOneDoesNothing) {
   EXPECT_THAT(player.platform().lines, IsEmpty());
 }
 
+// As on a failing disk, or where another copy of the game notes a stage at the same moment.
+TEST(StageMenu, TheStageThatIsTappedOpensWhateverItsFileGivesBack) {
+  Player player = playerInMenu("stagemenu3", {{"stage_no.data", "101"}});
+  player.platform().unreadable = {"stage_no.data"};
+  player.tapOn("btn_stagemenu1.png");
+  player.wait(2s);
+  EXPECT_EQ(player.scene(), "stage301");
+  EXPECT_EQ(player.platform().documents.at("stage_no.data"), "301");
+}
+
 TEST(StageMenu, TheFirstWritesItsConsoleLines) {
   Player player = playerInMenu("stagemenu1", {{"result102.data", "4"}});
   std::vector<std::string>& lines = player.platform().lines;

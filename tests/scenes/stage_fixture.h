@@ -23,12 +23,15 @@ inline constexpr PiecePlacement enemyAside{enemy1, 620, 234};
 
 inline constexpr const char* prompt = "TAP TO CONTINUE";
 
-// In a stage that is stage 103 but for its layout, which must outlive the player.
+// In a stage that is stage 103 but for its layout, which must outlive the player. Stage 104, to
+// which its next button leads, has the same layout.
 inline Player playerIn(stage::LevelLayout layout, Files documents = {}) {
   shell::SceneTable scenes = sceneTable();
-  scenes["stage103"] = [layout](shell::App& app, engine::Scene& scene) {
-    return stage::newScene(app, scene, {{1, 3}, stages::area1::areaArtSet, layout});
-  };
+  for (const shell::StageId stageId : {shell::StageId{1, 3}, {1, 4}}) {
+    scenes["stage" + toText(stageId)] = [stageId, layout](shell::App& app, engine::Scene& scene) {
+      return stage::newScene(app, scene, {stageId, stages::area1::areaArtSet, layout});
+    };
+  }
   Player player(std::move(documents), scenes);
   player.open("stage103");
   return player;

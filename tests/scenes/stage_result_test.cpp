@@ -71,20 +71,85 @@ TEST(Result, BestsOnlyRiseAndATextThatIsNoNumberCountsAsZero) {
   }
 }
 
-// As on a failing disk. A best that cannot be read may be higher than the round's 65,000 rated 4.
+// As on a failing disk, once another copy of the game has saved a better best than the round's
+// 65,000 rated 4 since the stage opened. This copy knows of none.
 TEST(Result, ABestThatCannotBeReadWhenTheRoundEndsIsLeftAsItIs) {
   const struct {
-    std::string unreadable, score, rating, newScore, newRating, shownBest;
-  } cases[] = {{"stage103.data", "99999", "3", "99999", "4", "99,999"},
-               {"result103.data", "100", "5", "65000", "5", "65,000"}};
-  for (const auto& [unreadable, score, rating, newScore, newRating, shownBest] : cases) {
-    Player player = playerIn(oneEnemy, {{"stage103.data", score}, {"result103.data", rating}});
+    std::string unreadable, savedMeanwhile, newScore, newRating;
+  } cases[] = {{"stage103.data", "99999", "99999", "4"}, {"result103.data", "5", "65000", "5"}};
+  for (const auto& [unreadable, savedMeanwhile, newScore, newRating] : cases) {
+    Player player = playerAtCannon(oneEnemy, {{"stage103.data", "100"}, {"result103.data", "3"}});
+    player.platform().documents[unreadable] = savedMeanwhile;
     player.platform().unreadable = {unreadable};
     playShots(player, missesThenAHit(1));
     EXPECT_EQ(player.file("stage103.data"), newScore) << unreadable;
     EXPECT_EQ(player.file("result103.data"), newRating) << unreadable;
     EXPECT_THAT(player.platform().errorLines, testing::ElementsAre("cannot save " + unreadable));
-    EXPECT_TRUE(player.sees("Best Score For This Level: " + shownBest)) << unreadable;
+    EXPECT_TRUE(player.sees("Best Score For This Level: 65,000")) << unreadable;
+    // and the round counts for the rest of the game
+    player.wait(1s);
+    ASSERT_TRUE(player.tapOn("btn_menu.png"));
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("btn_stagemenu4.png")) << unreadable;
+    EXPECT_EQ(player.findAll("pic_anchor_o.png").size(), 2U) << unreadable;
+  }
+}
+
+// The first round, of 65,000 rated 4, ends on a full disk, and stage 103 keeps its 100 rated 0.
+// Then the disk takes writes again, and a round of 45,000 rated 3, 65,000 rated 4 or 85,000
+// rated 5 ends in the same stage or the next, or several rounds do.
+TEST(Result, ABestThatCouldNotBeSavedIsSavedAtALaterRoundsEnd) {
+  enum class Then { restart, next };
+  struct Round {
+    Then then;
+    int misses;
+    Files savedByAnotherCopy{};  // meanwhile
+    bool filesUnreadable = false;
+  };
+  const Files betterSave{{"stage103.data", "90000"}, {"result103.data", "5"}};
+  const Files worseSave{{"stage103.data", "50000"}, {"result103.data", "3"}};
+  const Files saveUnread{{"stage103.data", "99999"}};
+  const struct {
+    std::string what;
+    std::vector<Round> rounds;
+    std::string score, rating, shownBest;  // stage 103's files, and the last panel
+  } cases[] = {
+      {"lower", {{Then::restart, 2}}, "65000", "4", "65,000"},
+      {"equal", {{Then::restart, 1}}, "65000", "4", "65,000"},
+      {"higher", {{Then::restart, 0}}, "85000", "5", "85,000"},
+      {"lower, next stage", {{Then::next, 2}}, "65000", "4", "45,000"},
+      {"higher, next stage", {{Then::next, 0}}, "65000", "4", "85,000"},
+      {"better save", {{Then::restart, 0, betterSave}}, "90000", "5", "90,000"},
+      {"worse save", {{Then::restart, 2, worseSave}}, "65000", "4", "65,000"},
+      {"unreadable", {{Then::restart, 2, saveUnread, true}}, "99999", "0", "65,000"},
+      {"unreadable, then read",
+       {{Then::restart, 2, saveUnread, true}, {Then::next, 2}},
+       "99999",
+       "4",
+       "45,000"},
+  };
+  for (const auto& [what, rounds, score, rating, shownBest] : cases) {
+    SCOPED_TRACE(what);
+    Player player = playerIn(oneEnemy, {{"stage103.data", "100"}, {"result103.data", "0"}});
+    FakePlatform& platform = player.platform();
+    platform.diskIsFull = true;
+    playShots(player, missesThenAHit(1));
+    EXPECT_THAT(platform.errorLines,
+                testing::ElementsAre("cannot save stage103.data", "cannot save result103.data"));
+    platform.diskIsFull = false;
+    for (const Round& round : rounds) {
+      platform.unreadable.clear();
+      player.wait(1s);
+      ASSERT_TRUE(
+          player.tapOn(round.then == Then::restart ? "btn_restart.png" : "btn_nextlevel.png"));
+      ASSERT_TRUE(player.waitFor("btn_pause.png"));
+      platform.savedByAnotherCopy = round.savedByAnotherCopy;
+      if (round.filesUnreadable) platform.unreadable = {"stage103.data", "result103.data"};
+      playShots(player, missesThenAHit(round.misses));
+    }
+    EXPECT_EQ(player.file("stage103.data"), score);
+    EXPECT_EQ(player.file("result103.data"), rating);
+    EXPECT_TRUE(player.sees("Best Score For This Level: " + shownBest));
   }
 }
 

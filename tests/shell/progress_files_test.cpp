@@ -8,7 +8,6 @@ namespace shell {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Pair;
 
@@ -20,8 +19,9 @@ TEST(ProgressFiles, AMissingFileIsCreatedButAnUnreadableOneIsLeftAlone) {
   EXPECT_EQ(files.readDataFile("empty"), "");
   EXPECT_EQ(files.readDataFile("locked"), "0");
   EXPECT_EQ(files.readDataFile("missing"), "0");
-  EXPECT_EQ(files.readStoredText("locked"), std::nullopt);  // which holds no "0"
-  EXPECT_EQ(files.readStoredText("empty"), "");
+  // One that cannot be read holds no "0", and one that holds no number counts as 0.
+  EXPECT_EQ(files.saveBests({{"locked", 0}, {"empty", 0}}),
+            (StoredBests{{"empty", 0}, {"locked", std::nullopt}}));
   EXPECT_THAT(platform.documents,
               ElementsAre(Pair("empty", ""), Pair("locked", "4"), Pair("missing", "0")));
   EXPECT_THAT(platform.savedWithoutAHold, IsEmpty());  // so no other copy saved it meanwhile
@@ -35,18 +35,25 @@ TEST(ProgressFiles, AMissingFileIsNotCreatedOverWhatAnotherCopyOfTheGameSavesMea
   EXPECT_THAT(platform.documents, ElementsAre(Pair("stage101.data", "35150")));
 }
 
-TEST(ProgressFiles, AFailedWriteIsReportedAndRememberedUntilOneSucceeds) {
+// Nothing but a best is kept for later: the stage to open is noted apart, and a file created
+// holding "0" holds no best.
+TEST(ProgressFiles, AFailedWriteIsReportedAndOnlyABestIsKeptUntilItIsSaved) {
   support::FakePlatform platform;
   platform.documents = {{"best", "1"}};
   ProgressFiles files(platform);
   platform.diskIsFull = true;
-  files.writeDataFile("best", "2");
+  files.writeDataFile("text", "9");
+  EXPECT_EQ(files.readDataFile("missing"), "0");
+  EXPECT_EQ(files.saveBests({{"best", 2}}), (StoredBests{{"best", 1}}));
   EXPECT_EQ(files.readDataFile("best"), "2");
-  EXPECT_THAT(platform.errorLines, ElementsAre(HasSubstr("best")));
+  EXPECT_EQ(files.readDataFile("text"), "0");
+  EXPECT_THAT(platform.errorLines, ElementsAre("cannot save text", "cannot save missing",
+                                               "cannot save best", "cannot save text"));
 
   platform.diskIsFull = false;
-  files.writeDataFile("best", "3");
-  EXPECT_EQ(files.readDataFile("best"), "3");
+  EXPECT_EQ(files.saveBests({}), StoredBests{});
+  EXPECT_THAT(platform.documents, ElementsAre(Pair("best", "2")));
+  EXPECT_EQ(files.unsavedBest("best"), std::nullopt);
 }
 
 TEST(ProgressFiles, ANumberSavedByHandIsTheNumberWithoutTheBlanksAroundIt) {

@@ -11,7 +11,7 @@ constexpr engine::Size pictureSize{560, 320};
 constexpr auto showTime = 2000ms;
 
 std::string sceneToOpen(shell::ProgressFiles& progress) {
-  const auto stageId = shell::parseStageId(progress.readDataFile(shell::stageToOpenFile()));
+  const std::optional<shell::StageId> stageId = progress.stageToOpen();
   return stageId ? shell::scene_names::stage(*stageId) : shell::scene_names::areaSelectMenu;
 }
 

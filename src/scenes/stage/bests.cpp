@@ -7,51 +7,38 @@
 namespace stage {
 namespace {
 
-// A text that is no number counts as 0, as no best yet. A file that cannot be read gives none.
-std::optional<int> storedBest(const Stage& stage, const std::string& file) {
-  const std::optional<std::string> text = stage.app.progress.readStoredText(file);
-  if (!text) return std::nullopt;
-  return shell::storedNumber(*text).value_or(0);
+// The file's, or one that this copy could not save there, whichever is higher.
+int bestKnown(const Stage& stage, const std::string& file) {
+  return shell::storedNumber(stage.app.progress.readDataFile(file)).value_or(0);
 }
 
-// Raises `best` to what the round achieved where that beats the best stored now, and says whether
-// the file is to be written. A file that is there but cannot be read may hold a higher best than
-// any this copy knows of, so the round goes unsaved and the file keeps its text.
-bool raiseBest(Stage& stage, const std::string& file, int& best, int achieved) {
-  const std::optional<int> stored = storedBest(stage, file);
-  if (!stored) {
-    stage.app.progress.reportUnsaved(file);
-    best = std::max(best, achieved);
-    return false;
-  }
-  best = *stored;
-  if (achieved <= best) return false;
-  best = achieved;
-  return true;
+// The same once the round is saved, from what the file holds now; but where it cannot be read, as
+// far as this copy knows.
+int bestSaved(const Stage& stage, const std::string& file, std::optional<int> stored,
+              int bestBefore) {
+  return std::max(stored.value_or(bestBefore), stage.app.progress.unsavedBest(file).value_or(0));
 }
 
 }  // namespace
 
 void readBests(Stage& stage) {
   const shell::StageId id = stage.definition.stageId;
-  stage.bestScore = storedBest(stage, shell::bestScoreFile(id)).value_or(0);
-  stage.bestRating = storedBest(stage, shell::bestRatingFile(id)).value_or(0);
+  stage.bestScore = bestKnown(stage, shell::bestScoreFile(id));
+  stage.bestRating = bestKnown(stage, shell::bestRatingFile(id));
 }
 
 void saveBests(Stage& stage, int rating) {
-  // Another copy of the game may have saved a better round since this one began: compare with
-  // what is stored now, and let no other copy save until this one has.
-  const auto held = stage.app.progress.hold();
   const StageDefinition& definition = stage.definition;
   const std::string scoreFile = shell::bestScoreFile(definition.stageId);
-  if (raiseBest(stage, scoreFile, stage.bestScore, stage.score)) {
-    stage.app.progress.writeDataFile(scoreFile, std::to_string(stage.bestScore));
-  }
   const std::string ratingFile = shell::bestRatingFile(definition.stageId);
-  if (raiseBest(stage, ratingFile, stage.bestRating, rating)) {
-    if (definition.consoleLines.resultFile) writeLine(stage, "resultdataFilename:" + ratingFile);
-    stage.app.progress.writeDataFile(ratingFile, std::to_string(stage.bestRating));
+  if (rating > stage.bestRating && definition.consoleLines.resultFile) {
+    writeLine(stage, "resultdataFilename:" + ratingFile);
   }
+  // Every best that this copy could not save yet, of any stage, is tried again with the round's.
+  const shell::StoredBests stored =
+      stage.app.progress.saveBests({{scoreFile, stage.score}, {ratingFile, rating}});
+  stage.bestScore = bestSaved(stage, scoreFile, stored.at(scoreFile), stage.bestScore);
+  stage.bestRating = bestSaved(stage, ratingFile, stored.at(ratingFile), stage.bestRating);
 }
 
 }  // namespace stage
