@@ -129,6 +129,7 @@ TEST(Documents, ASaveLandsUnlessTheFolderFailsToKeepIt) {
     {
       const FolderFails failing(fault);
       EXPECT_EQ(documents.write("a.data", "7"), lands);
+      EXPECT_GT(failing.failures(), 0);
     }
     EXPECT_EQ(documents.read("a.data").text, "7");
     EXPECT_THAT(entriesOf(folder), ElementsAre("a.data"));
@@ -201,10 +202,9 @@ TEST(Documents, ASaveGoesOnWithoutTheLockOfAProcessThatHasStalled) {
 }
 
 // Where the file system keeps no locks, another copy's save may be under way at any moment. Only a
-// draft that nothing has written for a minute, named for no process that lives, is left over.
+// draft that nothing has written for a minute, named for no process that lives, is left over; and
+// none where the save cannot tell the time of its own draft, against which the others' are told.
 TEST(Documents, WithoutLocksOnlyTheDraftsThatNoSaveCanStillWriteAreRemoved) {
-  const ScratchFolder folder;
-  const Documents documents(folder.path);
   const pid_t ended = fork();
   if (ended == 0) std::_Exit(EXIT_SUCCESS);
   ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
@@ -228,23 +228,30 @@ TEST(Documents, WithoutLocksOnlyTheDraftsThatNoSaveCanStillWriteAreRemoved) {
       {"a.data." + std::to_string(stopped) + ".1.tmp", now - twoMinutes, false},
       {"a.data.tmp", now - twoMinutes, true},
   };
-  for (const auto& draft : drafts) {
-    std::ofstream(folder.path / draft.name) << "a draft";
-    const timespec times[] = {{draft.written, 0}, {draft.written, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, (folder.path / draft.name).c_str(), times, 0), 0);
-  }
+  for (const bool timeOfOwnDraftKnown : {true, false}) {
+    const ScratchFolder folder;
+    const Documents documents(folder.path);
+    for (const auto& draft : drafts) {
+      std::ofstream(folder.path / draft.name) << "a draft";
+      const timespec times[] = {{draft.written, 0}, {draft.written, 0}};
+      ASSERT_EQ(utimensat(AT_FDCWD, (folder.path / draft.name).c_str(), times, 0), 0);
+    }
 
-  {
-    const NoLocks noLocks;
-    EXPECT_FALSE(documents.hold()->isHeld());
-    EXPECT_TRUE(documents.write("a.data", "7"));
+    {
+      const NoLocks noLocks;
+      std::optional<FileStatusFails> timesUnknown;
+      if (!timeOfOwnDraftKnown) timesUnknown.emplace();
+      EXPECT_FALSE(documents.hold()->isHeld());
+      EXPECT_TRUE(documents.write("a.data", "7"));
+    }
+    EXPECT_EQ(documents.read("a.data").text, "7");
+    for (const auto& draft : drafts) {
+      EXPECT_NE(fs::exists(folder.path / draft.name), draft.isLeftOver && timeOfOwnDraftKnown)
+          << draft.name << (timeOfOwnDraftKnown ? "" : " with no time of its own");
+    }
   }
   kill(stopped, SIGKILL);
   waitpid(stopped, nullptr, 0);
-  EXPECT_EQ(documents.read("a.data").text, "7");
-  for (const auto& draft : drafts) {
-    EXPECT_NE(fs::exists(folder.path / draft.name), draft.isLeftOver) << draft.name;
-  }
 }
 
 // Two copies of the game may save the same file at the same moment.

@@ -22,13 +22,27 @@ constexpr int noFailure = -1;
 std::atomic<int> entriesUntilFailure = noFailure;
 std::atomic<bool> locksFail = false;
 std::atomic<std::optional<FolderFault>> folderFault;
+std::atomic<bool> fileStatusFails = false;
+std::atomic<int> faultsStruck = 0;  // of any fault, since a FolderFails last began
+
+int fail(int error) {
+  ++faultsStruck;
+  errno = error;
+  return -1;
+}
 
 }  // namespace
 
 ListingFails::ListingFails(int entriesFirst) { entriesUntilFailure = entriesFirst; }
 ListingFails::~ListingFails() { entriesUntilFailure = noFailure; }
-FolderFails::FolderFails(FolderFault fault) { folderFault = fault; }
+FolderFails::FolderFails(FolderFault fault) {
+  faultsStruck = 0;
+  folderFault = fault;
+}
 FolderFails::~FolderFails() { folderFault = std::nullopt; }
+int FolderFails::failures() const { return faultsStruck; }
+FileStatusFails::FileStatusFails() { fileStatusFails = true; }
+FileStatusFails::~FileStatusFails() { fileStatusFails = false; }
 NoLocks::NoLocks() { locksFail = true; }
 NoLocks::~NoLocks() { locksFail = false; }
 
@@ -62,8 +76,7 @@ extern "C" int open(const char* path, int flags, ...) {
   static auto* const next = platform::realFunction<int(const char*, int, ...)>("open");
   if (platform::folderFault.load() == platform::FolderFault::opening &&
       (flags & O_DIRECTORY) != 0) {
-    errno = EACCES;
-    return -1;
+    return platform::fail(EACCES);
   }
   mode_t mode = 0;
   if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
@@ -81,8 +94,17 @@ extern "C" int fsync(int file) {
   struct stat status {};
   if (platform::folderFault.load() == platform::FolderFault::syncing && fstat(file, &status) == 0 &&
       S_ISDIR(status.st_mode)) {
-    errno = EIO;
-    return -1;
+    return platform::fail(EIO);
   }
   return next(file);
+}
+
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" int fstat(int file, struct stat* status) noexcept {
+  static auto* const next = platform::realFunction<int(int, struct stat*)>("fstat");
+  const int outcome = next(file, status);
+  if (platform::fileStatusFails && outcome == 0 && !S_ISDIR(status->st_mode)) {
+    return platform::fail(EIO);
+  }
+  return outcome;
 }

@@ -24,6 +24,18 @@ class FolderFails {
   FolderFails(const FolderFails&) = delete;
   FolderFails& operator=(const FolderFails&) = delete;
   ~FolderFails();
+
+  int failures() const;  // so far
+};
+
+// What the system knows of an open file, its time among it, cannot be read, as of some files on a
+// network share. Folders are told as ever.
+class FileStatusFails {
+ public:
+  FileStatusFails();
+  FileStatusFails(const FileStatusFails&) = delete;
+  FileStatusFails& operator=(const FileStatusFails&) = delete;
+  ~FileStatusFails();
 };
 
 // No file can be locked.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "refused_threads.h"
 #include "shell/config.h"
@@ -38,9 +39,13 @@ TEST(Pictures, AStageOpensWithEveryPictureInTheSetThatSuitsTheWindow) {
 
     testing::internal::CaptureStderr();
     {
-      std::optional<ThreadsRefused> refused;
-      if (threadsStarted) refused.emplace(*threadsStarted);
+      const ThreadsRefused refused(threadsStarted);
       pictures.prepare();
+      if (threadsStarted) {
+        EXPECT_EQ(refused.started(), *threadsStarted);
+      } else {
+        EXPECT_EQ(refused.started() > 0, std::thread::hardware_concurrency() > 1);
+      }
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "three-anchors: cannot load " + folder.pathOf("pic_missing@2x.png").string() + "\n")

@@ -14,11 +14,16 @@ namespace {
 
 constexpr int noRefusal = -1;
 std::atomic<int> startsUntilRefusal = noRefusal;
+std::atomic<int> starts = 0;  // since a ThreadsRefused last began
 
 }  // namespace
 
-ThreadsRefused::ThreadsRefused(int startsFirst) { startsUntilRefusal = startsFirst; }
+ThreadsRefused::ThreadsRefused(std::optional<int> startsFirst) {
+  starts = 0;
+  startsUntilRefusal = startsFirst.value_or(noRefusal);
+}
 ThreadsRefused::~ThreadsRefused() { startsUntilRefusal = noRefusal; }
+int ThreadsRefused::started() const { return starts; }
 
 }  // namespace platform
 
@@ -36,5 +41,7 @@ extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attribute
     if (left == 0) return EAGAIN;
     if (platform::startsUntilRefusal.compare_exchange_weak(left, left - 1)) break;
   }
-  return next(thread, attributes, start, argument);
+  const int outcome = next(thread, attributes, start, argument);
+  if (outcome == 0) ++platform::starts;
+  return outcome;
 }

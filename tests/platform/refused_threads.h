@@ -2,15 +2,19 @@
 // and for as long as one of these lives.
 #pragma once
 
+#include <optional>
+
 namespace platform {
 
-// So many threads start, and no more.
+// So many threads start, and no more; with none given, all do.
 class ThreadsRefused {
  public:
-  explicit ThreadsRefused(int startsFirst);
+  explicit ThreadsRefused(std::optional<int> startsFirst);
   ThreadsRefused(const ThreadsRefused&) = delete;
   ThreadsRefused& operator=(const ThreadsRefused&) = delete;
   ~ThreadsRefused();
+
+  int started() const;  // so far
 };
 
 }  // namespace platform
