@@ -40,7 +40,7 @@ FolderFails::FolderFails(FolderFault fault) {
   folderFault = fault;
 }
 FolderFails::~FolderFails() { folderFault = std::nullopt; }
-int FolderFails::failures() const { return faultsStruck; }
+int FolderFails::failures() { return faultsStruck; }
 FileStatusFails::FileStatusFails() { fileStatusFails = true; }
 FileStatusFails::~FileStatusFails() { fileStatusFails = false; }
 NoLocks::NoLocks() { locksFail = true; }

@@ -25,7 +25,7 @@ class FolderFails {
   FolderFails& operator=(const FolderFails&) = delete;
   ~FolderFails();
 
-  int failures() const;  // so far
+  static int failures();  // since one last began
 };
 
 // What the system knows of an open file, its time among it, cannot be read, as of some files on a

@@ -23,7 +23,7 @@ ThreadsRefused::ThreadsRefused(std::optional<int> startsFirst) {
   startsUntilRefusal = startsFirst.value_or(noRefusal);
 }
 ThreadsRefused::~ThreadsRefused() { startsUntilRefusal = noRefusal; }
-int ThreadsRefused::started() const { return starts; }
+int ThreadsRefused::started() { return starts; }
 
 }  // namespace platform
 

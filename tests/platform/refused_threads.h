@@ -14,7 +14,7 @@ class ThreadsRefused {
   ThreadsRefused& operator=(const ThreadsRefused&) = delete;
   ~ThreadsRefused();
 
-  int started() const;  // so far
+  static int started();  // since one last began
 };
 
 }  // namespace platform
