@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "scenes/stage/stage_scene.h"
+#include "shell/scene_names.h"
 #include "stages/area1/area.h"
 #include "support/stage_play.h"
 
@@ -28,7 +29,8 @@ inline constexpr const char* prompt = "TAP TO CONTINUE";
 inline Player playerIn(stage::LevelLayout layout, Files documents = {}) {
   shell::SceneTable scenes = sceneTable();
   for (const shell::StageId stageId : {shell::StageId{1, 3}, {1, 4}}) {
-    scenes["stage" + toText(stageId)] = [stageId, layout](shell::App& app, engine::Scene& scene) {
+    scenes[shell::scene_names::stage(stageId)] = [stageId, layout](shell::App& app,
+                                                                   engine::Scene& scene) {
       return stage::newScene(app, scene, {stageId, stages::area1::areaArtSet, layout});
     };
   }
