@@ -61,8 +61,7 @@ bool Documents::write(std::string_view name, std::string_view text) const {
   const fs::path path = *directory_ / name;
   const std::optional<Draft> draft = writeDraft(path, text);
   if (!draft) return false;
-  // Under the lock no other save is under way, so every other draft of the file is a killed save's.
-  removeLeftoverDrafts(path, *draft, !lock->isHeld());
+  removeLeftoverDrafts(path, *draft, lock->isHeld());
   if (std::rename(draft->path.c_str(), path.c_str()) != 0) {
     unlink(draft->path.c_str());
     return false;

@@ -66,15 +66,23 @@ bool isOlderBy(std::time_t earlier, std::time_t later, std::chrono::seconds age)
   return distance >= static_cast<std::uintmax_t>(age.count());
 }
 
-// Another save may be writing the draft at this moment, so it is left over only once nothing has
-// written it for far longer than any save takes, and only if the process that named it is gone: a
-// copy of the game that is stopped, in a terminal or a debugger, may yet go on and finish it. The
-// process of another machine or container looks gone from here, and its age alone keeps its draft.
+// Another process's save may be writing the draft at this moment, whether it holds the lock or
+// not: a save that has waited for the lock in vain goes on without it. A copy of the game that is
+// stopped, in a terminal or a debugger, may yet go on and finish its save. This process saves one
+// file at a time, so another draft in its own name is that of an earlier process of the same
+// number, as in a container where every copy of the game starts with the same number.
+bool mayStillBeWritten(DraftName name) {
+  if (!name.writer || *name.writer == getpid()) return false;
+  return kill(*name.writer, 0) == 0 || errno != ESRCH;
+}
+
+// Where nothing holds the lock, the draft of a process that looks gone may still be written: the
+// process of another machine or container looks gone from here. Such a draft is left over only
+// once nothing has written it for far longer than any save takes, which its age alone tells.
 bool isAbandoned(const fs::path& draft, DraftName name, std::optional<std::time_t> now) {
   struct stat status {};
   if (!now || lstat(draft.c_str(), &status) != 0) return false;
-  if (!isOlderBy(status.st_mtim.tv_sec, *now, abandonedAfter)) return false;
-  return !name.writer || (kill(*name.writer, 0) != 0 && errno == ESRCH);
+  return isOlderBy(status.st_mtim.tv_sec, *now, abandonedAfter) && !mayStillBeWritten(name);
 }
 
 bool writeAll(int file, std::string_view text) {
@@ -112,7 +120,7 @@ std::optional<Draft> writeDraft(const fs::path& file, std::string_view text) {
   return std::nullopt;
 }
 
-void removeLeftoverDrafts(const fs::path& file, const Draft& own, bool othersMayBeSaving) {
+void removeLeftoverDrafts(const fs::path& file, const Draft& own, bool isLockHeld) {
   const std::string name = file.filename();
   std::vector<fs::path> leftovers;
   // A failing disk or a network share may fail to list the folder. What was listed until then is
@@ -124,7 +132,9 @@ void removeLeftoverDrafts(const fs::path& file, const Draft& own, bool othersMay
     const fs::path& path = entry->path();
     const std::optional<DraftName> draft = draftNameOf(path.filename().native(), name);
     if (!draft || path == own.path) continue;
-    if (!othersMayBeSaving || isAbandoned(path, *draft, own.written)) leftovers.push_back(path);
+    const bool isLeftOver =
+        isLockHeld ? !mayStillBeWritten(*draft) : isAbandoned(path, *draft, own.written);
+    if (isLeftOver) leftovers.push_back(path);
   }
   // A folder stays: it is no draft, and a draft finds another name.
   for (const fs::path& leftover : leftovers) unlink(leftover.c_str());

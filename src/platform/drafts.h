@@ -19,9 +19,9 @@ struct Draft {
 // through a link planted there or into another save's draft. Its text is on the disk.
 std::optional<Draft> writeDraft(const std::filesystem::path& file, std::string_view text);
 
-// Removes the drafts of the file that killed saves have left, and nothing else. Where another save
-// may be under way, only the drafts that no save can be writing any more are left over.
-void removeLeftoverDrafts(const std::filesystem::path& file, const Draft& own,
-                          bool othersMayBeSaving);
+// Removes the drafts of the file that killed saves have left, and nothing else. Under the lock, no
+// other save that takes it is under way, but one that went on without it may be. Where nothing
+// holds the lock, only the drafts that no save can be writing any more are left over.
+void removeLeftoverDrafts(const std::filesystem::path& file, const Draft& own, bool isLockHeld);
 
 }  // namespace platform

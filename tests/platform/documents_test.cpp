@@ -34,6 +34,14 @@ std::set<std::string> entriesOf(const ScratchFolder& folder) {
   return entries;
 }
 
+// The number of a process that has ended and been waited for, which no process has for now.
+pid_t endedProcess() {
+  const pid_t ended = fork();
+  if (ended == 0) std::_Exit(EXIT_SUCCESS);
+  waitpid(ended, nullptr, 0);
+  return ended;
+}
+
 TEST(Documents, AWriteReplacesTheWholeTextAndLeavesNothingElse) {
   const ScratchFolder folder;
   const Documents documents(folder.path);
@@ -72,7 +80,8 @@ TEST(Documents, ASaveWritesNoFileButItsOwn) {
   const Documents documents(folder.path);
   std::ofstream(elsewhere.path / "precious") << "keep";
   fs::create_symlink(elsewhere.path / "precious", folder.path / "a.data.tmp");
-  for (const char* draft : {"b.data.tmp", "b.data.4242.1.tmp"}) {
+  for (const std::string& draft :
+       {std::string("b.data.tmp"), "b.data." + std::to_string(endedProcess()) + ".1.tmp"}) {
     std::ofstream(folder.path / draft) << "left by a save that was killed";
   }
   // A player's own files may look like drafts, but only the names that the game gives are drafts.
@@ -104,8 +113,10 @@ TEST(Documents, ASaveLandsWhenTheFolderCannotBeListedToTheEnd) {
   for (const auto& [entriesListed, draftsUnreached] : {std::pair{0, 8U}, {4, 4U}}) {
     const ScratchFolder folder;
     const Documents documents(folder.path);
+    const std::string killed = std::to_string(endedProcess());
     for (int n = 1; n <= 8; ++n) {
-      std::ofstream(folder.path / ("a.data.4242." + std::to_string(n) + ".tmp")) << "left";
+      std::ofstream(folder.path / ("a.data." + killed + "." + std::to_string(n) + ".tmp"))
+          << "left";
     }
     {
       const ListingFails failing(entriesListed);
@@ -201,34 +212,51 @@ TEST(Documents, ASaveGoesOnWithoutTheLockOfAProcessThatHasStalled) {
   EXPECT_TRUE(documents.hold()->isHeld());
 }
 
-// Where the file system keeps no locks, another copy's save may be under way at any moment. Only a
-// draft that nothing has written for a minute, named for no process that lives, is left over; and
-// none where the save cannot tell the time of its own draft, against which the others' are told.
-TEST(Documents, WithoutLocksOnlyTheDraftsThatNoSaveCanStillWriteAreRemoved) {
-  const pid_t ended = fork();
-  if (ended == 0) std::_Exit(EXIT_SUCCESS);
-  ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
-  const pid_t stopped = fork();  // as a copy of the game stopped in its terminal
-  if (stopped == 0) {
+// A draft is left over only where no save can still be writing it. Under the lock, that is the
+// draft of every other process that has ended, and of an earlier process of this one's number: the
+// save of one that lives may have gone on without the lock, having waited in vain while another
+// copy held it. Where the file system keeps no locks, any other copy's save may be under way, so
+// the draft must also be older than any save takes; and none is left over where the save cannot
+// tell the time of its own draft, against which the others' are told.
+TEST(Documents, OnlyTheDraftsThatNoSaveCanStillWriteAreRemoved) {
+  const std::string ended = std::to_string(endedProcess());
+  const std::string own = std::to_string(getpid());
+  const pid_t living = fork();  // as a copy of the game stopped in its terminal
+  if (living == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);  // so that a test that fails on the way leaves none behind
     raise(SIGSTOP);
     std::_Exit(EXIT_SUCCESS);
   }
+  const std::string alive = std::to_string(living);
   const std::time_t now = std::time(nullptr);
   constexpr std::time_t twoMinutes = 120;
   constexpr std::time_t year2300 = 10'413'792'000;  // from a clock gone wrong
   const struct {
     std::string name;
     std::time_t written;
-    bool isLeftOver;
+    bool isLeftOverUnderTheLock;
+    bool isLeftOverWithoutLocks;
   } drafts[] = {
-      {"a.data." + std::to_string(ended) + ".1.tmp", now - twoMinutes, true},
-      {"a.data." + std::to_string(ended) + ".2.tmp", now, false},
-      {"a.data." + std::to_string(ended) + ".3.tmp", year2300, false},
-      {"a.data." + std::to_string(stopped) + ".1.tmp", now - twoMinutes, false},
-      {"a.data.tmp", now - twoMinutes, true},
+      {"a.data." + ended + ".1.tmp", now - twoMinutes, true, true},
+      {"a.data." + ended + ".2.tmp", now, true, false},
+      {"a.data." + ended + ".3.tmp", year2300, true, false},
+      {"a.data." + alive + ".1.tmp", now - twoMinutes, false, false},
+      {"a.data." + alive + ".2.tmp", now, false, false},
+      // an earlier process of this number, as where each copy starts as the same process
+      {"a.data." + own + ".1.tmp", now - twoMinutes, true, true},
+      {"a.data." + own + ".2.tmp", now, true, false},
+      {"a.data.tmp", now - twoMinutes, true, true},
   };
-  for (const bool timeOfOwnDraftKnown : {true, false}) {
+  const struct {
+    const char* saving;
+    bool hasLocks;
+    bool knowsItsOwnTime;
+  } ways[] = {
+      {"under the lock", true, true},
+      {"without locks", false, true},
+      {"without locks or the time of its own draft", false, false},
+  };
+  for (const auto& way : ways) {
     const ScratchFolder folder;
     const Documents documents(folder.path);
     for (const auto& draft : drafts) {
@@ -238,20 +266,23 @@ TEST(Documents, WithoutLocksOnlyTheDraftsThatNoSaveCanStillWriteAreRemoved) {
     }
 
     {
-      const NoLocks noLocks;
+      std::optional<NoLocks> noLocks;
       std::optional<FileStatusFails> timesUnknown;
-      if (!timeOfOwnDraftKnown) timesUnknown.emplace();
-      EXPECT_FALSE(documents.hold()->isHeld());
+      if (!way.hasLocks) noLocks.emplace();
+      if (!way.knowsItsOwnTime) timesUnknown.emplace();
+      EXPECT_EQ(documents.hold()->isHeld(), way.hasLocks);
       EXPECT_TRUE(documents.write("a.data", "7"));
     }
     EXPECT_EQ(documents.read("a.data").text, "7");
     for (const auto& draft : drafts) {
-      EXPECT_NE(fs::exists(folder.path / draft.name), draft.isLeftOver && timeOfOwnDraftKnown)
-          << draft.name << (timeOfOwnDraftKnown ? "" : " with no time of its own");
+      const bool isLeftOver = way.hasLocks ? draft.isLeftOverUnderTheLock
+                                           : way.knowsItsOwnTime && draft.isLeftOverWithoutLocks;
+      EXPECT_NE(fs::exists(folder.path / draft.name), isLeftOver)
+          << draft.name << " by a save " << way.saving;
     }
   }
-  kill(stopped, SIGKILL);
-  waitpid(stopped, nullptr, 0);
+  kill(living, SIGKILL);
+  waitpid(living, nullptr, 0);
 }
 
 // Two copies of the game may save the same file at the same moment.
