@@ -14,8 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Another process holds the lock only while it saves, for milliseconds. One that holds it for
-// longer has stalled in the middle, and this copy goes on without the lock rather than freeze.
+// Another process holds the lock only while it saves, for milliseconds a file. One that holds it
+// for longer without changing the folder has stalled in the middle, and this copy goes on without
+// the lock rather than freeze.
 constexpr auto lockPatience = std::chrono::seconds(2);
 
 // The game writes a few digits. Of a file that something else has blown up, the start is enough.

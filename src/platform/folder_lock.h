@@ -14,12 +14,13 @@ class FolderLock : public engine::DocumentsHold {
  public:
   enum class Outcome {
     held,
-    taken,        // by another process, for all of the patience
+    taken,        // by another process that saved nothing for all of the patience
     unavailable,  // the folder is gone, or its file system keeps no locks
   };
 
   FolderLock() = default;  // of no folder at all
-  // While another process holds the lock, waits for it for as long as the patience.
+  // While another process holds the lock, waits for it until the folder has stayed unchanged for
+  // as long as the patience.
   FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience);
 
   Outcome outcome() const { return outcome_; }

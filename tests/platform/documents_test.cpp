@@ -176,6 +176,32 @@ TEST(Documents, AHoldKeepsOtherProcessesFromSavingUntilItEnds) {
   EXPECT_EQ(documents.read("count.data").text, std::to_string(processes * counts));
 }
 
+// Copies of the game that save one after another, or one that saves many files under one hold,
+// may keep the lock from a save for longer than a stalled copy is waited for. The save waits for
+// them all the same: only a lock under which the folder stays unchanged is a stalled copy's.
+TEST(Documents, ASaveWaitsForTheLockForAsLongAsAnotherProcessKeepsSaving) {
+  const ScratchFolder folder;
+  const Documents documents(folder.path);
+  const Descriptor busy(open(folder.path.c_str(), O_RDONLY | O_DIRECTORY));
+  ASSERT_EQ(flock(busy.get(), LOCK_EX), 0);
+  constexpr auto saving = std::chrono::seconds(3);
+  const auto start = std::chrono::steady_clock::now();
+  std::jthread saver([&folder, &busy, start, saving] {
+    for (int saves = 0; std::chrono::steady_clock::now() - start < saving; ++saves) {
+      std::ofstream(folder.path / "b.data.new") << saves;
+      fs::rename(folder.path / "b.data.new", folder.path / "b.data");
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    flock(busy.get(), LOCK_UN);
+  });
+
+  alarm(30);  // rather than hang for ever
+  EXPECT_TRUE(documents.write("a.data", "1"));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, saving);
+  alarm(0);
+  EXPECT_TRUE(documents.hold()->isHeld());
+}
+
 // A copy of the game that has stalled in the middle of a save holds the others up only once, and
 // only for a while, and what its save has left stays, for it may still go on.
 TEST(Documents, ASaveGoesOnWithoutTheLockOfAProcessThatHasStalled) {
