@@ -54,7 +54,7 @@ extern "C" dirent* readdir(DIR* folder) {
   static auto* const next = platform::realFunction<dirent*(DIR*)>("readdir");
   const int left = platform::entriesUntilFailure;
   if (left == 0) {
-    errno = EIO;
+    platform::fail(EIO);
     return nullptr;
   }
   if (left != platform::noFailure) --platform::entriesUntilFailure;
@@ -64,10 +64,7 @@ extern "C" dirent* readdir(DIR* folder) {
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int flock(int file, int operation) noexcept {
   static auto* const next = platform::realFunction<int(int, int)>("flock");
-  if (platform::locksFail) {
-    errno = ENOLCK;
-    return -1;
-  }
+  if (platform::locksFail) return platform::fail(ENOLCK);
   return next(file, operation);
 }
 
