@@ -17,6 +17,7 @@ bool Engine::key(const KeyEvent& event) {
 }
 
 void Engine::systemEvent(SystemEvent event) {
+  if (event == SystemEvent::exit && exitListener) exitListener();
   scenes.dispatch([=](Scene& scene) {
     if (scene.systemListener) scene.systemListener(event);
   });

@@ -16,8 +16,10 @@ class Engine {
 
   const DisplayObject screen;
   SceneManager scenes;
-  // Unlike a scene's listeners it stays from scene to scene. Returns whether it handled the key.
+  // Unlike a scene's listeners these stay from scene to scene. Returns whether it handled the key.
   std::function<bool(const KeyEvent&)> keyListener;
+  // Hears that the application exits before the scene does, which may end the process at once.
+  std::function<void()> exitListener;
 
   void advanceFrame();
   void draw() const { screen.draw(); }

@@ -84,7 +84,8 @@ class Platform {
   virtual Document readDocument(std::string_view name) = 0;
   virtual bool writeDocument(std::string_view name, std::string_view text) = 0;
   // Holds nest. Another copy's hold is waited for only a while: one kept for seconds has stalled,
-  // and is then waited for no more until it has let go.
+  // and is then waited for no more until it has let go. Under a hold that could not be had, every
+  // write fails.
   virtual std::shared_ptr<const DocumentsHold> holdDocuments() = 0;
 
   virtual void writeLine(std::string_view line) = 0;

@@ -15,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Another process holds the lock only while it saves, for milliseconds a file. One that holds it
-// for longer without changing the folder has stalled in the middle, and this copy goes on without
-// the lock rather than freeze.
+// for longer has stalled in the middle, and this copy gives up rather than freeze: its save fails,
+// as on a failing disk.
 constexpr auto lockPatience = std::chrono::seconds(2);
 
 // The game writes a few digits. Of a file that something else has blown up, the start is enough.
@@ -34,7 +34,7 @@ std::shared_ptr<const FolderLock> Documents::hold() const {
   // each file: until the lock is this copy's again, a hold only tries it.
   const auto patience = isLockStalled_ ? std::chrono::milliseconds(0) : lockPatience;
   auto lock = std::make_shared<const FolderLock>(*directory_, patience);
-  isLockStalled_ = lock->outcome() == FolderLock::Outcome::taken;
+  isLockStalled_ = lock->outcome() == FolderLock::Outcome::refused;
   held_ = lock;
   return lock;
 }
@@ -59,6 +59,7 @@ engine::Document Documents::read(std::string_view name) const {
 bool Documents::write(std::string_view name, std::string_view text) const {
   if (!directory_) return false;
   const std::shared_ptr<const FolderLock> lock = hold();
+  if (lock->outcome() == FolderLock::Outcome::refused) return false;
   const fs::path path = *directory_ / name;
   const std::optional<Draft> draft = writeDraft(path, text);
   if (!draft) return false;

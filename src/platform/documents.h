@@ -21,11 +21,13 @@ class Documents {
 
   // Whenever the process or the machine stops, the file holds either its old text or the new. A
   // save of another process at the same time gives one whole text or the other, never a mixture.
+  // Where the folder can be locked, the save is made under the lock or not at all.
   bool write(std::string_view name, std::string_view text) const;
 
   // While it lives, other processes wait to save here. Holds of one process nest: they are all
   // one lock, which this process's own saves share. Another process that keeps the lock for
-  // seconds has stalled in the middle of a save, and then the hold goes on without it.
+  // seconds has stalled in the middle of a save: then the hold is refused, and so is every save
+  // under it.
   std::shared_ptr<const FolderLock> hold() const;
 
  private:

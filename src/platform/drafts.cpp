@@ -66,19 +66,19 @@ bool isOlderBy(std::time_t earlier, std::time_t later, std::chrono::seconds age)
   return distance >= static_cast<std::uintmax_t>(age.count());
 }
 
-// Another process's save may be writing the draft at this moment, whether it holds the lock or
-// not: a save that has waited for the lock in vain goes on without it. A copy of the game that is
-// stopped, in a terminal or a debugger, may yet go on and finish its save. This process saves one
-// file at a time, so another draft in its own name is that of an earlier process of the same
-// number, as in a container where every copy of the game starts with the same number.
+// Where nothing holds the lock, another process's save may be writing the draft at this moment. A
+// copy of the game that is stopped, in a terminal or a debugger, may yet go on and finish its save.
+// This process saves one file at a time, so another draft in its own name is that of an earlier
+// process of the same number, as in a container where every copy of the game starts with the same
+// number.
 bool mayStillBeWritten(DraftName name) {
   if (!name.writer || *name.writer == getpid()) return false;
   return kill(*name.writer, 0) == 0 || errno != ESRCH;
 }
 
-// Where nothing holds the lock, the draft of a process that looks gone may still be written: the
-// process of another machine or container looks gone from here. Such a draft is left over only
-// once nothing has written it for far longer than any save takes, which its age alone tells.
+// The draft of a process that looks gone may still be written: the process of another machine or
+// container looks gone from here. Such a draft is left over only once nothing has written it for
+// far longer than any save takes, which its age alone tells.
 bool isAbandoned(const fs::path& draft, DraftName name, std::optional<std::time_t> now) {
   struct stat status {};
   if (!now || lstat(draft.c_str(), &status) != 0) return false;
@@ -132,9 +132,7 @@ void removeLeftoverDrafts(const fs::path& file, const Draft& own, bool isLockHel
     const fs::path& path = entry->path();
     const std::optional<DraftName> draft = draftNameOf(path.filename().native(), name);
     if (!draft || path == own.path) continue;
-    const bool isLeftOver =
-        isLockHeld ? !mayStillBeWritten(*draft) : isAbandoned(path, *draft, own.written);
-    if (isLeftOver) leftovers.push_back(path);
+    if (isLockHeld || isAbandoned(path, *draft, own.written)) leftovers.push_back(path);
   }
   // A folder stays: it is no draft, and a draft finds another name.
   for (const fs::path& leftover : leftovers) unlink(leftover.c_str());

@@ -20,8 +20,8 @@ struct Draft {
 std::optional<Draft> writeDraft(const std::filesystem::path& file, std::string_view text);
 
 // Removes the drafts of the file that killed saves have left, and nothing else. Under the lock, no
-// other save that takes it is under way, but one that went on without it may be. Where nothing
-// holds the lock, only the drafts that no save can be writing any more are left over.
+// other save is under way, so every other draft is left over. Where the lock is unavailable, only
+// the drafts that no save can be writing any more are.
 void removeLeftoverDrafts(const std::filesystem::path& file, const Draft& own, bool isLockHeld);
 
 }  // namespace platform

@@ -14,13 +14,12 @@ class FolderLock : public engine::DocumentsHold {
  public:
   enum class Outcome {
     held,
-    taken,        // by another process that saved nothing for all of the patience
-    unavailable,  // the folder is gone, or its file system keeps no locks
+    refused,      // another process kept it for all of the patience
+    unavailable,  // the folder cannot be opened, or its file system keeps no locks
   };
 
   FolderLock() = default;  // of no folder at all
-  // While another process holds the lock, waits for it until the folder has stayed unchanged for
-  // as long as the patience.
+  // While another process holds the lock, waits for it for as long as the patience at most.
   FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience);
 
   Outcome outcome() const { return outcome_; }

@@ -13,6 +13,7 @@ App::App(engine::Platform& platform, const SceneTable& scenes)
         name, [this, newScene = module](engine::Scene& scene) { return newScene(*this, scene); });
   }
   engine.screen.addGroup().insert(engine.scenes.view());
+  engine.exitListener = [this] { progress.saveUnsavedBests(); };
   switchScene(scene_names::logo);
 }
 

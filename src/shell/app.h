@@ -19,7 +19,7 @@ using SceneTable = std::map<std::string, SceneModule>;
 
 class App {
  public:
-  // Starts the game at the logo.
+  // Starts the game at the logo. As it closes, it saves what it could not save before.
   App(engine::Platform& platform, const SceneTable& scenes);
   App(const App&) = delete;
   App& operator=(const App&) = delete;

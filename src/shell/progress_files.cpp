@@ -57,6 +57,10 @@ StoredBests ProgressFiles::saveBests(const AchievedBests& achieved) {
   return stored;
 }
 
+void ProgressFiles::saveUnsavedBests() {
+  if (!unsavedBests_.empty()) saveBests({});
+}
+
 // Gives what the file holds once `best` is kept.
 std::optional<int> ProgressFiles::saveBest(const std::string& name, int best) {
   const std::optional<std::string> text = readStoredText(name);

@@ -50,6 +50,9 @@ class ProgressFiles {
   // be saved, into a file that cannot be written or cannot be read, is reported and kept for the
   // next time. Gives what the files of the round hold now.
   StoredBests saveBests(const AchievedBests& achieved);
+  // As the game closes: every best that this copy could not save yet is tried once more, as at a
+  // round's end. Where there is none, no file is touched.
+  void saveUnsavedBests();
   // A best that this copy could not save into the file yet, and that the file may lack.
   std::optional<int> unsavedBest(const std::string& name) const;
 

@@ -42,6 +42,13 @@ pid_t endedProcess() {
   return ended;
 }
 
+// Saves under a hold of its own, and tells whether the save did as it said. Where another process
+// keeps the lock from it for too long, as saves made back to back may, the save fails and says so.
+bool savesAsItSays(const Documents& documents, std::string_view name, std::string_view text) {
+  const auto held = documents.hold();
+  return documents.write(name, text) == held->isHeld();
+}
+
 TEST(Documents, AWriteReplacesTheWholeTextAndLeavesNothingElse) {
   const ScratchFolder folder;
   const Documents documents(folder.path);
@@ -148,86 +155,87 @@ TEST(Documents, ASaveLandsUnlessTheFolderFailsToKeepIt) {
 }
 
 // What one copy of the game reads while it holds the folder stays true until it writes it back.
+// Each counter tells in its exit status how often it counted.
 TEST(Documents, AHoldKeepsOtherProcessesFromSavingUntilItEnds) {
   const ScratchFolder folder;
   const Documents documents(folder.path);
   ASSERT_TRUE(documents.write("count.data", "0"));
   constexpr int processes = 3;
   constexpr int counts = 50;
+  constexpr int misreported = 255;
   std::vector<pid_t> counters;
   for (int i = 0; i < processes; ++i) {
     const pid_t counter = fork();
     ASSERT_GE(counter, 0);
     if (counter == 0) {
+      int counted = 0;
       for (int n = 0; n < counts; ++n) {
         const auto held = documents.hold();
         const int count = std::stoi(documents.read("count.data").text);
-        if (!documents.write("count.data", std::to_string(count + 1))) std::_Exit(EXIT_FAILURE);
+        if (!savesAsItSays(documents, "count.data", std::to_string(count + 1))) {
+          std::_Exit(misreported);
+        }
+        if (held->isHeld()) ++counted;
       }
-      std::_Exit(EXIT_SUCCESS);
+      std::_Exit(counted);
     }
     counters.push_back(counter);
   }
+  int counted = 0;
   for (const pid_t counter : counters) {
     int status = 0;
     waitpid(counter, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != misreported);
+    counted += WEXITSTATUS(status);
   }
-  EXPECT_EQ(documents.read("count.data").text, std::to_string(processes * counts));
+  EXPECT_GT(counted, 0);
+  EXPECT_EQ(documents.read("count.data").text, std::to_string(counted));
 }
 
-// Copies of the game that save one after another, or one that saves many files under one hold,
-// may keep the lock from a save for longer than a stalled copy is waited for. The save waits for
-// them all the same: only a lock under which the folder stays unchanged is a stalled copy's.
-TEST(Documents, ASaveWaitsForTheLockForAsLongAsAnotherProcessKeepsSaving) {
+// A copy of the game that has stalled with the lock, in the middle of a save, holds up a save of
+// this one for the patience at most, whatever else changes the folder meanwhile, and only once.
+// Nothing is saved without the lock, and what the stalled save has left stays, for it may yet go on.
+TEST(Documents, ASaveThatCannotHaveTheLockWritesNothingAndSaysSo) {
   const ScratchFolder folder;
   const Documents documents(folder.path);
-  const Descriptor busy(open(folder.path.c_str(), O_RDONLY | O_DIRECTORY));
-  ASSERT_EQ(flock(busy.get(), LOCK_EX), 0);
-  constexpr auto saving = std::chrono::seconds(3);
-  const auto start = std::chrono::steady_clock::now();
-  std::jthread saver([&folder, &busy, start, saving] {
-    for (int saves = 0; std::chrono::steady_clock::now() - start < saving; ++saves) {
-      std::ofstream(folder.path / "b.data.new") << saves;
-      fs::rename(folder.path / "b.data.new", folder.path / "b.data");
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    flock(busy.get(), LOCK_UN);
-  });
-
-  alarm(30);  // rather than hang for ever
-  EXPECT_TRUE(documents.write("a.data", "1"));
-  EXPECT_GE(std::chrono::steady_clock::now() - start, saving);
-  alarm(0);
-  EXPECT_TRUE(documents.hold()->isHeld());
-}
-
-// A copy of the game that has stalled in the middle of a save holds the others up only once, and
-// only for a while, and what its save has left stays, for it may still go on.
-TEST(Documents, ASaveGoesOnWithoutTheLockOfAProcessThatHasStalled) {
-  const ScratchFolder folder;
-  const Documents documents(folder.path);
+  ASSERT_TRUE(documents.write("a.data", "1"));
   const Descriptor stalled(open(folder.path.c_str(), O_RDONLY | O_DIRECTORY));
   ASSERT_EQ(flock(stalled.get(), LOCK_EX), 0);
   std::ofstream(folder.path / "a.data.tmp") << "the stalled save's draft";
+  // as a tool that keeps the folder in step with another machine's
+  std::jthread syncing([&folder](const std::stop_token& stop) {
+    for (int syncs = 0; !stop.stop_requested(); ++syncs) {
+      std::ofstream(folder.path / "synced.new") << syncs;
+      fs::rename(folder.path / "synced.new", folder.path / "synced");
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  });
 
   alarm(30);  // rather than hang for ever
-  EXPECT_TRUE(documents.write("a.data", "1"));
+  constexpr auto patience = std::chrono::seconds(2);
+  constexpr auto lateness = std::chrono::milliseconds(200);  // of a busy machine's clock
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(documents.write("a.data", "2"));
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, patience);
+  EXPECT_LT(waited, patience + lateness);
   const auto laterSaves = std::chrono::steady_clock::now();
   for (int saves = 0; saves < 5; ++saves) {
-    EXPECT_TRUE(documents.write("b.data", std::to_string(saves)));
-    EXPECT_EQ(documents.hold()->outcome(), FolderLock::Outcome::taken);
+    EXPECT_FALSE(documents.write("b.data", std::to_string(saves)));
+    EXPECT_EQ(documents.hold()->outcome(), FolderLock::Outcome::refused);
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - laterSaves, std::chrono::seconds(1));
+  EXPECT_LT(std::chrono::steady_clock::now() - laterSaves, lateness);
   alarm(0);
+  syncing.request_stop();
+  syncing.join();
   EXPECT_EQ(documents.read("a.data").text, "1");
-  EXPECT_TRUE(fs::exists(folder.path / "a.data.tmp"));
+  EXPECT_THAT(entriesOf(folder), ElementsAre("a.data", "a.data.tmp", "synced"));
 
   // Once it lets go, saves take the lock again and tidy up after it.
   ASSERT_EQ(flock(stalled.get(), LOCK_UN), 0);
   EXPECT_TRUE(documents.write("a.data", "2"));
   EXPECT_TRUE(documents.hold()->isHeld());
-  EXPECT_THAT(entriesOf(folder), ElementsAre("a.data", "b.data"));
+  EXPECT_THAT(entriesOf(folder), ElementsAre("a.data", "synced"));
 
   // And a hold waits again for a save of another process, as it did before the stall.
   ASSERT_EQ(flock(stalled.get(), LOCK_EX), 0);
@@ -238,12 +246,12 @@ TEST(Documents, ASaveGoesOnWithoutTheLockOfAProcessThatHasStalled) {
   EXPECT_TRUE(documents.hold()->isHeld());
 }
 
-// A draft is left over only where no save can still be writing it. Under the lock, that is the
-// draft of every other process that has ended, and of an earlier process of this one's number: the
-// save of one that lives may have gone on without the lock, having waited in vain while another
-// copy held it. Where the file system keeps no locks, any other copy's save may be under way, so
-// the draft must also be older than any save takes; and none is left over where the save cannot
-// tell the time of its own draft, against which the others' are told.
+// A draft is left over only where no save can still be writing it. Under the lock no other save is
+// under way, so every other draft of the file is left over, even one that is named for a process
+// that lives: in another container, that number is another process's. Where the file system keeps
+// no locks, any other copy's save may be under way, so a draft must be of a process that has ended,
+// or of an earlier one of this one's number, and older than any save takes; and none is left over
+// where the save cannot tell the time of its own draft, against which the others' are told.
 TEST(Documents, OnlyTheDraftsThatNoSaveCanStillWriteAreRemoved) {
   const std::string ended = std::to_string(endedProcess());
   const std::string own = std::to_string(getpid());
@@ -260,18 +268,17 @@ TEST(Documents, OnlyTheDraftsThatNoSaveCanStillWriteAreRemoved) {
   const struct {
     std::string name;
     std::time_t written;
-    bool isLeftOverUnderTheLock;
     bool isLeftOverWithoutLocks;
   } drafts[] = {
-      {"a.data." + ended + ".1.tmp", now - twoMinutes, true, true},
-      {"a.data." + ended + ".2.tmp", now, true, false},
-      {"a.data." + ended + ".3.tmp", year2300, true, false},
-      {"a.data." + alive + ".1.tmp", now - twoMinutes, false, false},
-      {"a.data." + alive + ".2.tmp", now, false, false},
+      {"a.data." + ended + ".1.tmp", now - twoMinutes, true},
+      {"a.data." + ended + ".2.tmp", now, false},
+      {"a.data." + ended + ".3.tmp", year2300, false},
+      {"a.data." + alive + ".1.tmp", now - twoMinutes, false},
+      {"a.data." + alive + ".2.tmp", now, false},
       // an earlier process of this number, as where each copy starts as the same process
-      {"a.data." + own + ".1.tmp", now - twoMinutes, true, true},
-      {"a.data." + own + ".2.tmp", now, true, false},
-      {"a.data.tmp", now - twoMinutes, true, true},
+      {"a.data." + own + ".1.tmp", now - twoMinutes, true},
+      {"a.data." + own + ".2.tmp", now, false},
+      {"a.data.tmp", now - twoMinutes, true},
   };
   const struct {
     const char* saving;
@@ -301,8 +308,8 @@ TEST(Documents, OnlyTheDraftsThatNoSaveCanStillWriteAreRemoved) {
     }
     EXPECT_EQ(documents.read("a.data").text, "7");
     for (const auto& draft : drafts) {
-      const bool isLeftOver = way.hasLocks ? draft.isLeftOverUnderTheLock
-                                           : way.knowsItsOwnTime && draft.isLeftOverWithoutLocks;
+      const bool isLeftOver =
+          way.hasLocks || (way.knowsItsOwnTime && draft.isLeftOverWithoutLocks);
       EXPECT_NE(fs::exists(folder.path / draft.name), isLeftOver)
           << draft.name << " by a save " << way.saving;
     }
@@ -323,7 +330,7 @@ TEST(Documents, TwoSaversAndAReaderOfOneFileMeetOnlyWholeTexts) {
     ASSERT_GE(saver, 0);
     if (saver == 0) {
       for (int saves = 0; saves < 300; ++saves) {
-        if (!documents.write("best.data", text)) std::_Exit(EXIT_FAILURE);
+        if (!savesAsItSays(documents, "best.data", text)) std::_Exit(EXIT_FAILURE);
       }
       std::_Exit(EXIT_SUCCESS);
     }

@@ -95,9 +95,25 @@ TEST(Result, ABestThatCannotBeReadWhenTheRoundEndsIsLeftAsItIs) {
   }
 }
 
-// The first round, of 65,000 rated 4, ends on a full disk, and stage 103 keeps its 100 rated 0.
-// Then the disk takes writes again, and a round of 45,000 rated 3, 65,000 rated 4 or 85,000
-// rated 5 ends in the same stage or the next, or several rounds do.
+// What another copy of the game may save meanwhile, against a round of 65,000 rated 4.
+Files betterSave() { return {{"stage103.data", "90000"}, {"result103.data", "5"}}; }
+Files worseSave() { return {{"stage103.data", "50000"}, {"result103.data", "3"}}; }
+
+// How a round's end can fail to save: on a full disk; with the hold refused, as while another copy
+// of the game has stalled in the middle of a save; or with the folder's sync failing once the new
+// text is in place.
+enum class Fault { diskIsFull, holdsAreRefused, syncFails };
+
+void setFault(FakePlatform& platform, Fault fault, bool isOn) {
+  platform.diskIsFull = isOn && fault == Fault::diskIsFull;
+  platform.holdsAreRefused = isOn && fault == Fault::holdsAreRefused;
+  platform.syncFails = isOn && fault == Fault::syncFails;
+}
+
+// The first round, of 65,000 rated 4, fails to save both bests, and stage 103 keeps its 100 rated
+// 0 unless the fault struck after the write. Then the disk takes writes again, and a round of
+// 45,000 rated 3, 65,000 rated 4 or 85,000 rated 5 ends in the same stage or the next, or several
+// rounds do.
 TEST(Result, ABestThatCouldNotBeSavedIsSavedAtALaterRoundsEnd) {
   enum class Then { restart, next };
   struct Round {
@@ -106,37 +122,60 @@ TEST(Result, ABestThatCouldNotBeSavedIsSavedAtALaterRoundsEnd) {
     Files savedByAnotherCopy{};  // meanwhile
     bool filesUnreadable = false;
   };
-  const Files betterSave{{"stage103.data", "90000"}, {"result103.data", "5"}};
-  const Files worseSave{{"stage103.data", "50000"}, {"result103.data", "3"}};
   const Files saveUnread{{"stage103.data", "99999"}};
   const struct {
     std::string what;
+    Fault fault;
     std::vector<Round> rounds;
     std::string score, rating, shownBest;  // stage 103's files, and the last panel
   } cases[] = {
-      {"lower", {{Then::restart, 2}}, "65000", "4", "65,000"},
-      {"equal", {{Then::restart, 1}}, "65000", "4", "65,000"},
-      {"higher", {{Then::restart, 0}}, "85000", "5", "85,000"},
-      {"lower, next stage", {{Then::next, 2}}, "65000", "4", "45,000"},
-      {"higher, next stage", {{Then::next, 0}}, "65000", "4", "85,000"},
-      {"better save", {{Then::restart, 0, betterSave}}, "90000", "5", "90,000"},
-      {"worse save", {{Then::restart, 2, worseSave}}, "65000", "4", "65,000"},
-      {"unreadable", {{Then::restart, 2, saveUnread, true}}, "99999", "0", "65,000"},
+      {"lower", Fault::diskIsFull, {{Then::restart, 2}}, "65000", "4", "65,000"},
+      {"equal", Fault::diskIsFull, {{Then::restart, 1}}, "65000", "4", "65,000"},
+      {"higher", Fault::diskIsFull, {{Then::restart, 0}}, "85000", "5", "85,000"},
+      {"lower, next stage", Fault::diskIsFull, {{Then::next, 2}}, "65000", "4", "45,000"},
+      {"higher, next stage", Fault::diskIsFull, {{Then::next, 0}}, "65000", "4", "85,000"},
+      {"better save", Fault::diskIsFull, {{Then::restart, 0, betterSave()}}, "90000", "5",
+       "90,000"},
+      {"worse save", Fault::diskIsFull, {{Then::restart, 2, worseSave()}}, "65000", "4", "65,000"},
+      {"unreadable",
+       Fault::diskIsFull,
+       {{Then::restart, 2, saveUnread, true}},
+       "99999",
+       "0",
+       "65,000"},
       {"unreadable, then read",
+       Fault::diskIsFull,
        {{Then::restart, 2, saveUnread, true}, {Then::next, 2}},
        "99999",
        "4",
        "45,000"},
+      {"hold refused, lower", Fault::holdsAreRefused, {{Then::restart, 2}}, "65000", "4", "65,000"},
+      {"hold refused, worse save",
+       Fault::holdsAreRefused,
+       {{Then::next, 2, worseSave()}},
+       "65000",
+       "4",
+       "45,000"},
+      {"sync failed, lower", Fault::syncFails, {{Then::restart, 2}}, "65000", "4", "65,000"},
+      {"sync failed, better save",
+       Fault::syncFails,
+       {{Then::restart, 2, betterSave()}},
+       "90000",
+       "5",
+       "90,000"},
   };
-  for (const auto& [what, rounds, score, rating, shownBest] : cases) {
+  for (const auto& [what, fault, rounds, score, rating, shownBest] : cases) {
     SCOPED_TRACE(what);
     Player player = playerIn(oneEnemy, {{"stage103.data", "100"}, {"result103.data", "0"}});
     FakePlatform& platform = player.platform();
-    platform.diskIsFull = true;
+    setFault(platform, fault, true);
     playShots(player, missesThenAHit(1));
     EXPECT_THAT(platform.errorLines,
                 testing::ElementsAre("cannot save stage103.data", "cannot save result103.data"));
-    platform.diskIsFull = false;
+    const bool landed = fault == Fault::syncFails;
+    EXPECT_EQ(player.file("stage103.data"), landed ? "65000" : "100");
+    EXPECT_EQ(player.file("result103.data"), landed ? "4" : "0");
+    setFault(platform, fault, false);
     for (const Round& round : rounds) {
       platform.unreadable.clear();
       player.wait(1s);
@@ -150,6 +189,54 @@ TEST(Result, ABestThatCouldNotBeSavedIsSavedAtALaterRoundsEnd) {
     EXPECT_EQ(player.file("stage103.data"), score);
     EXPECT_EQ(player.file("result103.data"), rating);
     EXPECT_TRUE(player.sees("Best Score For This Level: " + shownBest));
+  }
+}
+
+// The round, of 65,000 rated 4, could not save its bests, or it could. Then the game is closed,
+// from the stage or from the menu, before another round ends: on a device, the stage ends the
+// process at once.
+TEST(Result, ABestThatCouldNotBeSavedIsSavedWhenTheGameCloses) {
+  const struct {
+    std::string what;
+    std::optional<Fault> fault;
+    Files savedByAnotherCopy;  // meanwhile
+    bool onADevice, fromTheMenu;
+    std::string score, rating;
+  } cases[] = {
+      {"full disk", Fault::diskIsFull, {}, false, false, "65000", "4"},
+      {"hold refused", Fault::holdsAreRefused, {}, false, false, "65000", "4"},
+      {"on a device", Fault::diskIsFull, {}, true, false, "65000", "4"},
+      {"from the menu", Fault::diskIsFull, {}, false, true, "65000", "4"},
+      {"better save", Fault::diskIsFull, betterSave(), false, false, "90000", "5"},
+      {"worse save", Fault::diskIsFull, worseSave(), false, false, "65000", "4"},
+      {"saved", std::nullopt, {}, false, false, "65000", "4"},
+  };
+  for (const auto& [what, fault, savedByAnotherCopy, onADevice, fromTheMenu, score, rating] :
+       cases) {
+    SCOPED_TRACE(what);
+    Player player = playerIn(oneEnemy, {{"stage103.data", "100"}, {"result103.data", "0"}});
+    FakePlatform& platform = player.platform();
+    if (fault) setFault(platform, *fault, true);
+    playShots(player, missesThenAHit(1));
+    if (fault) setFault(platform, *fault, false);
+    if (fromTheMenu) {
+      player.wait(1s);
+      ASSERT_TRUE(player.tapOn("btn_menu.png"));
+      ASSERT_TRUE(player.waitFor("btn_stagemenu3.png"));
+    }
+    platform.onDevice = onADevice;
+    platform.savedByAnotherCopy = savedByAnotherCopy;
+    const int callsBefore = platform.documentCalls;
+    const std::size_t reportsBefore = platform.errorLines.size();
+
+    player.close();
+    EXPECT_EQ(platform.processEnded, onADevice);
+    EXPECT_EQ(player.file("stage103.data"), score);
+    EXPECT_EQ(player.file("result103.data"), rating);
+    EXPECT_EQ(platform.errorLines.size(), reportsBefore);
+    if (!fault) {
+      EXPECT_EQ(platform.documentCalls, callsBefore);
+    }
   }
 }
 

@@ -25,6 +25,7 @@ TEST(ProgressFiles, AMissingFileIsCreatedButAnUnreadableOneIsLeftAlone) {
   EXPECT_THAT(platform.documents,
               ElementsAre(Pair("empty", ""), Pair("locked", "4"), Pair("missing", "0")));
   EXPECT_THAT(platform.savedWithoutAHold, IsEmpty());  // so no other copy saved it meanwhile
+  EXPECT_THAT(platform.errorLines, IsEmpty());  // for no best was left unsaved
 }
 
 TEST(ProgressFiles, AMissingFileIsNotCreatedOverWhatAnotherCopyOfTheGameSavesMeanwhile) {
@@ -36,24 +37,30 @@ TEST(ProgressFiles, AMissingFileIsNotCreatedOverWhatAnotherCopyOfTheGameSavesMea
 }
 
 // Nothing but a best is kept for later: the stage to open is noted apart, and a file created
-// holding "0" holds no best.
+// holding "0" holds no best. A best kept counts until a better one is saved, as by another copy
+// of the game.
 TEST(ProgressFiles, AFailedWriteIsReportedAndOnlyABestIsKeptUntilItIsSaved) {
   support::FakePlatform platform;
-  platform.documents = {{"best", "1"}};
+  platform.documents = {{"best", "1"}, {"raised", "1"}};
   ProgressFiles files(platform);
   platform.diskIsFull = true;
   files.writeDataFile("text", "9");
   EXPECT_EQ(files.readDataFile("missing"), "0");
-  EXPECT_EQ(files.saveBests({{"best", 2}}), (StoredBests{{"best", 1}}));
+  EXPECT_EQ(files.saveBests({{"best", 2}, {"raised", 2}}),
+            (StoredBests{{"best", 1}, {"raised", 1}}));
+  platform.documents["raised"] = "3";
   EXPECT_EQ(files.readDataFile("best"), "2");
+  EXPECT_EQ(files.readDataFile("raised"), "3");
   EXPECT_EQ(files.readDataFile("text"), "0");
-  EXPECT_THAT(platform.errorLines, ElementsAre("cannot save text", "cannot save missing",
-                                               "cannot save best", "cannot save text"));
+  EXPECT_THAT(platform.errorLines,
+              ElementsAre("cannot save text", "cannot save missing", "cannot save best",
+                          "cannot save raised", "cannot save text"));
 
   platform.diskIsFull = false;
   EXPECT_EQ(files.saveBests({}), StoredBests{});
-  EXPECT_THAT(platform.documents, ElementsAre(Pair("best", "2")));
+  EXPECT_THAT(platform.documents, ElementsAre(Pair("best", "2"), Pair("raised", "3")));
   EXPECT_EQ(files.unsavedBest("best"), std::nullopt);
+  EXPECT_EQ(files.unsavedBest("raised"), std::nullopt);
 }
 
 TEST(ProgressFiles, ANumberSavedByHandIsTheNumberWithoutTheBlanksAroundIt) {

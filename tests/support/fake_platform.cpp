@@ -86,6 +86,7 @@ std::shared_ptr<engine::SoundClip> FakePlatform::loadSound(std::string_view file
 
 engine::Document FakePlatform::readDocument(std::string_view name) {
   using Status = engine::Document::Status;
+  ++documentCalls;
   const std::string key(name);
   if (unreadable.contains(key)) return {Status::unreadable};
   if (!documents.contains(key)) return {Status::missing};
@@ -93,12 +94,15 @@ engine::Document FakePlatform::readDocument(std::string_view name) {
 }
 
 bool FakePlatform::writeDocument(std::string_view name, std::string_view text) {
+  ++documentCalls;
   if (documentsHolds == 0) savedWithoutAHold.emplace(name);
-  if (!diskIsFull) documents[std::string(name)] = text;
-  return !diskIsFull;
+  if (diskIsFull || holdsAreRefused || processEnded) return false;
+  documents[std::string(name)] = text;
+  return !syncFails;
 }
 
 std::shared_ptr<const engine::DocumentsHold> FakePlatform::holdDocuments() {
+  ++documentCalls;
   for (auto& [name, text] : std::exchange(savedByAnotherCopy, {})) documents[name] = text;
   return std::make_shared<const FakeHold>(*this);
 }

@@ -33,6 +33,11 @@ class FakePlatform : public engine::Platform {
   std::string platformName = "Linux";
   bool onDevice = false;
   bool diskIsFull = false;
+  // As while another copy of the game has stalled in the middle of a save: no hold of the documents
+  // can be had, and nothing is saved.
+  bool holdsAreRefused = false;
+  // A write lands, and yet fails, as when the folder cannot be synced after it.
+  bool syncFails = false;
   std::set<std::string> unreadable;
   std::map<std::string, std::string> documents;
   // What another copy of the game saves just before a hold of the documents begins.
@@ -46,11 +51,12 @@ class FakePlatform : public engine::Platform {
   std::vector<std::string> errorLines;
   std::vector<WebView> webViews;
   bool statusBarHidden = false;
-  bool processEnded = false;
+  bool processEnded = false;  // and since then, nothing is saved
   // The files written while no hold of the documents lived, when another copy could have saved
   // between the reading and the writing.
   std::set<std::string> savedWithoutAHold;
   int documentsHolds = 0;  // that live now
+  int documentCalls = 0;   // reads, writes and holds of the documents, so far
 
   // The files that are loaded now, once for each holder.
   std::multiset<std::string> pictures;

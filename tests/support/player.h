@@ -47,6 +47,8 @@ class Player {
   bool tapOn(std::string_view name);
   // Drags from the waiting ball and lets go.
   void fire(Point release);
+  // Closes the window, or leaves by the back key, or has the system end the game.
+  void close() const { engine().systemEvent(engine::SystemEvent::exit); }
 
   // All that is drawn, from the bottom up.
   const std::vector<Drawn>& screen() const;
