@@ -194,7 +194,7 @@ TEST(Documents, AHoldKeepsOtherProcessesFromSavingUntilItEnds) {
 
 // A copy of the game that has stalled with the lock, in the middle of a save, holds up a save of
 // this one for the patience at most, whatever else changes the folder meanwhile, and only once.
-// Nothing is saved without the lock, and what the stalled save has left stays, for it may yet go on.
+// Nothing is saved without the lock, and what the stalled save has left stays: it may yet go on.
 TEST(Documents, ASaveThatCannotHaveTheLockWritesNothingAndSaysSo) {
   const ScratchFolder folder;
   const Documents documents(folder.path);
@@ -308,8 +308,7 @@ TEST(Documents, OnlyTheDraftsThatNoSaveCanStillWriteAreRemoved) {
     }
     EXPECT_EQ(documents.read("a.data").text, "7");
     for (const auto& draft : drafts) {
-      const bool isLeftOver =
-          way.hasLocks || (way.knowsItsOwnTime && draft.isLeftOverWithoutLocks);
+      const bool isLeftOver = way.hasLocks || (way.knowsItsOwnTime && draft.isLeftOverWithoutLocks);
       EXPECT_NE(fs::exists(folder.path / draft.name), isLeftOver)
           << draft.name << " by a save " << way.saving;
     }

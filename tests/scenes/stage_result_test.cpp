@@ -125,46 +125,39 @@ TEST(Result, ABestThatCouldNotBeSavedIsSavedAtALaterRoundsEnd) {
   const Files saveUnread{{"stage103.data", "99999"}};
   const struct {
     std::string what;
-    Fault fault;
     std::vector<Round> rounds;
     std::string score, rating, shownBest;  // stage 103's files, and the last panel
+    Fault fault = Fault::diskIsFull;       // of the first round's end
   } cases[] = {
-      {"lower", Fault::diskIsFull, {{Then::restart, 2}}, "65000", "4", "65,000"},
-      {"equal", Fault::diskIsFull, {{Then::restart, 1}}, "65000", "4", "65,000"},
-      {"higher", Fault::diskIsFull, {{Then::restart, 0}}, "85000", "5", "85,000"},
-      {"lower, next stage", Fault::diskIsFull, {{Then::next, 2}}, "65000", "4", "45,000"},
-      {"higher, next stage", Fault::diskIsFull, {{Then::next, 0}}, "65000", "4", "85,000"},
-      {"better save", Fault::diskIsFull, {{Then::restart, 0, betterSave()}}, "90000", "5",
-       "90,000"},
-      {"worse save", Fault::diskIsFull, {{Then::restart, 2, worseSave()}}, "65000", "4", "65,000"},
-      {"unreadable",
-       Fault::diskIsFull,
-       {{Then::restart, 2, saveUnread, true}},
-       "99999",
-       "0",
-       "65,000"},
+      {"lower", {{Then::restart, 2}}, "65000", "4", "65,000"},
+      {"equal", {{Then::restart, 1}}, "65000", "4", "65,000"},
+      {"higher", {{Then::restart, 0}}, "85000", "5", "85,000"},
+      {"lower, next stage", {{Then::next, 2}}, "65000", "4", "45,000"},
+      {"higher, next stage", {{Then::next, 0}}, "65000", "4", "85,000"},
+      {"better save", {{Then::restart, 0, betterSave()}}, "90000", "5", "90,000"},
+      {"worse save", {{Then::restart, 2, worseSave()}}, "65000", "4", "65,000"},
+      {"unreadable", {{Then::restart, 2, saveUnread, true}}, "99999", "0", "65,000"},
       {"unreadable, then read",
-       Fault::diskIsFull,
        {{Then::restart, 2, saveUnread, true}, {Then::next, 2}},
        "99999",
        "4",
        "45,000"},
-      {"hold refused, lower", Fault::holdsAreRefused, {{Then::restart, 2}}, "65000", "4", "65,000"},
-      {"hold refused, worse save",
-       Fault::holdsAreRefused,
+      {"hold refused", {{Then::restart, 2}}, "65000", "4", "65,000", Fault::holdsAreRefused},
+      {"hold refused, worse save, next stage",
        {{Then::next, 2, worseSave()}},
        "65000",
        "4",
-       "45,000"},
-      {"sync failed, lower", Fault::syncFails, {{Then::restart, 2}}, "65000", "4", "65,000"},
+       "45,000",
+       Fault::holdsAreRefused},
+      {"sync failed", {{Then::restart, 2}}, "65000", "4", "65,000", Fault::syncFails},
       {"sync failed, better save",
-       Fault::syncFails,
        {{Then::restart, 2, betterSave()}},
        "90000",
        "5",
-       "90,000"},
+       "90,000",
+       Fault::syncFails},
   };
-  for (const auto& [what, fault, rounds, score, rating, shownBest] : cases) {
+  for (const auto& [what, rounds, score, rating, shownBest, fault] : cases) {
     SCOPED_TRACE(what);
     Player player = playerIn(oneEnemy, {{"stage103.data", "100"}, {"result103.data", "0"}});
     FakePlatform& platform = player.platform();
@@ -243,7 +236,7 @@ TEST(Result, ABestThatCouldNotBeSavedIsSavedWhenTheGameCloses) {
 // As when the game runs twice on the same files, and the other copy saves a better round.
 TEST(Result, ARoundIsComparedWithTheBestsStoredWhenItEnds) {
   Player player = playerIn(oneEnemy);
-  player.platform().savedByAnotherCopy = {{"stage103.data", "90000"}, {"result103.data", "5"}};
+  player.platform().savedByAnotherCopy = betterSave();
   playShots(player, missesThenAHit(1));
   EXPECT_EQ(player.file("stage103.data"), "90000");
   EXPECT_EQ(player.file("result103.data"), "5");

@@ -25,7 +25,7 @@ TEST(ProgressFiles, AMissingFileIsCreatedButAnUnreadableOneIsLeftAlone) {
   EXPECT_THAT(platform.documents,
               ElementsAre(Pair("empty", ""), Pair("locked", "4"), Pair("missing", "0")));
   EXPECT_THAT(platform.savedWithoutAHold, IsEmpty());  // so no other copy saved it meanwhile
-  EXPECT_THAT(platform.errorLines, IsEmpty());  // for no best was left unsaved
+  EXPECT_THAT(platform.errorLines, IsEmpty());         // for no best was left unsaved
 }
 
 TEST(ProgressFiles, AMissingFileIsNotCreatedOverWhatAnotherCopyOfTheGameSavesMeanwhile) {
