@@ -31,7 +31,7 @@ std::shared_ptr<const FolderLock> Documents::hold() const {
   if (std::shared_ptr<const FolderLock> lock = held_.lock()) return lock;
   if (!directory_) return std::make_shared<const FolderLock>();
   // A process that has stalled may stay so for good. It costs this copy one wait, not one for
-  // each file: until the lock is this copy's again, a hold only tries it.
+  // each save: until the lock is this copy's again, a hold only tries it.
   const auto patience = isLockStalled_ ? std::chrono::milliseconds(0) : lockPatience;
   auto lock = std::make_shared<const FolderLock>(*directory_, patience);
   isLockStalled_ = lock->outcome() == FolderLock::Outcome::refused;
