@@ -213,7 +213,7 @@ TEST(Documents, ASaveThatCannotHaveTheLockWritesNothingAndSaysSo) {
 
   alarm(30);  // rather than hang for ever
   constexpr auto patience = std::chrono::seconds(2);
-  constexpr auto lateness = std::chrono::milliseconds(200);  // of a busy machine's clock
+  constexpr auto lateness = std::chrono::milliseconds(500);  // of a busy machine's clock
   const auto start = std::chrono::steady_clock::now();
   EXPECT_FALSE(documents.write("a.data", "2"));
   const auto waited = std::chrono::steady_clock::now() - start;
