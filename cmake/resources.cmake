@@ -7,6 +7,17 @@ find_file(REGULAR_FONT LiberationSans-Regular.ttf
           PATHS ${font_folders} PATH_SUFFIXES ${font_subfolders} REQUIRED)
 find_file(BOLD_FONT LiberationSans-Bold.ttf
           PATHS ${font_folders} PATH_SUFFIXES ${font_subfolders} REQUIRED)
+# The fonts' licence asks to go with every copy of them. The packages of the first font folders
+# above come first, so that the licence is that of the fonts found.
+find_file(FONT_LICENSE NAMES copyright LICENSE OFL.txt COPYING
+          PATHS /usr/share/doc /usr/share/licenses /usr/local/share/doc /usr/local/share/licenses
+          PATH_SUFFIXES fonts-liberation fonts-liberation2 liberation-fonts-common
+                        liberation-sans-fonts liberation-fonts ttf-liberation
+          NO_DEFAULT_PATH DOC "The licence of the Liberation Sans fonts, installed beside them")
+if(NOT EXISTS "${FONT_LICENSE}" OR IS_DIRECTORY "${FONT_LICENSE}")
+  message(FATAL_ERROR "Cannot find the licence of the fonts ${REGULAR_FONT} and ${BOLD_FONT}, "
+                      "which must be installed with them: set FONT_LICENSE to its file.")
+endif()
 
 file(GLOB resource_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/resources/*")
 list(APPEND resource_files "${REGULAR_FONT}" "${BOLD_FONT}")
@@ -24,6 +35,8 @@ add_custom_command(
 add_custom_target(game_resources DEPENDS ${copies})
 
 install(FILES ${copies} DESTINATION "${CMAKE_INSTALL_DATADIR}/three-anchors")
+install(FILES "${FONT_LICENSE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/three-anchors"
+        RENAME LiberationSans-LICENSE)
 # Relative to the program, so that an installation can be moved.
 file(RELATIVE_PATH INSTALLED_RESOURCES
      "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/three-anchors")

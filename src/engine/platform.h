@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,11 +54,20 @@ class SoundClip {
   virtual void play() = 0;
 };
 
+// Why a file of the documents could not be read or written, to tell the player: the whole paths
+// of the file and of its folder, and the reason in the system's own words.
+struct DocumentFault {
+  std::string path;
+  std::string folder;
+  std::string reason;
+};
+
 struct Document {
   enum class Status { read, missing, unreadable };
 
   Status status = Status::missing;
   std::string text{};
+  DocumentFault fault{};  // of one that is unreadable
 };
 
 // While it lives, no other copy of the game saves to the documents, so that what one reads stays
@@ -80,12 +90,14 @@ class Platform {
   virtual std::shared_ptr<SoundClip> loadSound(std::string_view file) = 0;
   virtual void stopAllSound() = 0;
 
-  // Files in the documents directory. A write replaces the whole text or, returning false, nothing.
+  // Files in the documents directory. A write replaces the whole text or nothing, and then gives
+  // why.
   virtual Document readDocument(std::string_view name) = 0;
-  virtual bool writeDocument(std::string_view name, std::string_view text) = 0;
-  // Holds nest. Another copy's hold is waited for only a while: one kept for seconds has stalled,
-  // and is then waited for no more until it has let go. Under a hold that could not be had, every
-  // write fails.
+  virtual std::optional<DocumentFault> writeDocument(std::string_view name,
+                                                     std::string_view text) = 0;
+  // Holds nest. Another copy's hold is waited for only a while: one kept for seconds has stalled.
+  // From then on, each hold waits for it only a short while, until one has it again. Under a hold
+  // that could not be had, every write fails.
   virtual std::shared_ptr<const DocumentsHold> holdDocuments() = 0;
 
   virtual void writeLine(std::string_view line) = 0;

@@ -1,7 +1,11 @@
-// Ownership of a file descriptor, for the few files that need more than the C library offers.
+// Ownership of a file descriptor, and why a call of the system failed, for the few files that need
+// more than the C library offers.
 #pragma once
 
 #include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace platform {
 
@@ -20,5 +24,8 @@ class Descriptor {
  private:
   int descriptor_;
 };
+
+// Of the call that has just failed.
+inline std::error_code lastSystemError() { return {errno, std::generic_category()}; }
 
 }  // namespace platform

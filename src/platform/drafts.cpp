@@ -85,19 +85,22 @@ bool isAbandoned(const fs::path& draft, DraftName name, std::optional<std::time_
   return isOlderBy(status.st_mtim.tv_sec, *now, abandonedAfter) && !mayStillBeWritten(name);
 }
 
-bool writeAll(int file, std::string_view text) {
+// None, or why not all of it could be written.
+std::error_code writeAll(int file, std::string_view text) {
   while (!text.empty()) {
     const ssize_t written = ::write(file, text.data(), text.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
+    if (written < 0) return lastSystemError();
+    if (written == 0) return std::make_error_code(std::errc::io_error);  // as no disk should
     text.remove_prefix(static_cast<std::size_t>(written));
   }
-  return true;
+  return {};
 }
 
 }  // namespace
 
-std::optional<Draft> writeDraft(const fs::path& file, std::string_view text) {
+std::optional<Draft> writeDraft(const fs::path& file, std::string_view text,
+                                std::error_code& error) {
   static std::atomic<unsigned> drafts = 0;
   const std::string stem = file.string() + "." + std::to_string(getpid()) + ".";
   for (int tries = 0; tries < mostDraftNames; ++tries) {
@@ -105,10 +108,13 @@ std::optional<Draft> writeDraft(const fs::path& file, std::string_view text) {
     const Descriptor written(
         open(draft.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!written.isOpen()) {
+      error = lastSystemError();
       if (errno == EEXIST) continue;  // a killed save's, or something else altogether
       return std::nullopt;
     }
-    if (writeAll(written.get(), text) && fsync(written.get()) == 0) {
+    error = writeAll(written.get(), text);
+    if (!error && fsync(written.get()) != 0) error = lastSystemError();
+    if (!error) {
       // Without its time, no other draft looks older than this one.
       struct stat status {};
       if (fstat(written.get(), &status) == 0) draft.written = status.st_mtim.tv_sec;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -16,12 +17,16 @@ struct Draft {
 };
 
 // A new file of this save's own, under a name that nothing else has, so that nothing is written
-// through a link planted there or into another save's draft. Its text is on the disk.
-std::optional<Draft> writeDraft(const std::filesystem::path& file, std::string_view text);
+// through a link planted there or into another save's draft. Its text is on the disk. None, with
+// the error, where it cannot be written.
+std::optional<Draft> writeDraft(const std::filesystem::path& file, std::string_view text,
+                                std::error_code& error);
 
-// Removes the drafts of the file that killed saves have left, and nothing else. Under the lock, no
-// other save is under way, so every other draft is left over. Where the lock is unavailable, only
-// the drafts that no save can be writing any more are.
+// Removes the drafts of the file that killed saves have left, and nothing else. Under the lock,
+// every other draft is left over: this game saves only under the lock where there is one. (A copy
+// of an earlier version, which went on without the lock after a stall, then finds its draft gone,
+// and its save fails and says so.) Where the lock is unavailable, only the drafts that no save can
+// be writing any more are.
 void removeLeftoverDrafts(const std::filesystem::path& file, const Draft& own, bool isLockHeld);
 
 }  // namespace platform

@@ -13,11 +13,15 @@
 namespace platform {
 namespace {
 
-std::optional<std::filesystem::path> documentsDirectory(const engine::Config& config) {
+Documents openDocuments(const engine::Config& config) {
   const Owned<char, SDL_free> path(SDL_GetPrefPath("", std::string(config.documentsName).c_str()));
-  if (!path) return std::nullopt;
-  return path.get();
+  if (!path) return Documents::withoutDirectory(SDL_GetError());
+  return Documents(path.get());
 }
+
+// SDL turns SIGINT and SIGTERM into a request to quit, which saves what is left to save. A hang-up,
+// as when the terminal that started the game closes, asks the same.
+void quitOnHangUp(int /*signal*/) { std::raise(SIGTERM); }
 
 Surface loadIcon(const std::filesystem::path& path) {
   const QuietLibraries quiet;
@@ -36,6 +40,11 @@ struct SdlPlatform::Libraries {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Nothing depends on the console lines, so the game goes on when their reader has gone.
     std::signal(SIGPIPE, SIG_IGN);
+    // Unless the game was started to stay on once its terminal has gone.
+    struct sigaction hangUp {};
+    if (sigaction(SIGHUP, nullptr, &hangUp) == 0 && hangUp.sa_handler != SIG_IGN) {
+      std::signal(SIGHUP, quitOnHangUp);
+    }
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   }
   Libraries(const Libraries&) = delete;
@@ -68,7 +77,7 @@ SdlPlatform::SdlPlatform(const engine::Config& config, std::shared_ptr<Libraries
       window_(std::move(window)),
       folder_(resources),
       pictures_(*window_, folder_, config),
-      documents_(documentsDirectory(config)) {
+      documents_(openDocuments(config)) {
   const Surface icon = loadIcon(folder_.pathOf(config.iconFile));
   if (icon) {
     window_->setIcon(icon.get());
@@ -109,7 +118,8 @@ void SdlPlatform::stopAllSound() { audio_.stopAll(); }
 
 engine::Document SdlPlatform::readDocument(std::string_view name) { return documents_.read(name); }
 
-bool SdlPlatform::writeDocument(std::string_view name, std::string_view text) {
+std::optional<engine::DocumentFault> SdlPlatform::writeDocument(std::string_view name,
+                                                                std::string_view text) {
   return documents_.write(name, text);
 }
 

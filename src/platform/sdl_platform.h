@@ -33,7 +33,8 @@ class SdlPlatform : public engine::Platform {
   void stopAllSound() override;
 
   engine::Document readDocument(std::string_view name) override;
-  bool writeDocument(std::string_view name, std::string_view text) override;
+  std::optional<engine::DocumentFault> writeDocument(std::string_view name,
+                                                     std::string_view text) override;
   std::shared_ptr<const engine::DocumentsHold> holdDocuments() override {
     return documents_.hold();
   }

@@ -6,6 +6,13 @@
 #include "shell/numbers.h"
 
 namespace shell {
+namespace {
+
+std::string cannotSave(const engine::DocumentFault& fault) {
+  return "cannot save " + fault.path + ": " + fault.reason;
+}
+
+}  // namespace
 
 std::optional<int> storedNumber(std::string_view text) {
   constexpr std::string_view blanks = " \t\r\n";
@@ -15,45 +22,53 @@ std::optional<int> storedNumber(std::string_view text) {
 }
 
 std::string ProgressFiles::readDataFile(const std::string& name) {
-  std::string text = readStoredText(name).value_or(std::string(noResult));
+  engine::Document stored = readOrCreate(name);
+  std::string text = stored.status == engine::Document::Status::read ? std::move(stored.text)
+                                                                     : std::string(noResult);
   const std::optional<int> unsaved = unsavedBest(name);
   if (unsaved && *unsaved > storedNumber(text).value_or(0)) return std::to_string(*unsaved);
   return text;
 }
 
-std::optional<std::string> ProgressFiles::readStoredText(const std::string& name) {
+engine::Document ProgressFiles::readOrCreate(const std::string& name) {
   using Status = engine::Document::Status;
   engine::Document document = platform_.readDocument(name);
-  if (document.status == Status::missing) {
-    // Another copy of the game may be saving it just now, and a best is never to become "0".
-    const auto held = hold();
-    document = platform_.readDocument(name);
-    if (document.status == Status::missing) writeDataFile(name, noResult);
+  if (document.status != Status::missing) return document;
+  // Another copy of the game may be saving it just now, and a best is never to become "0".
+  const auto held = hold();
+  document = platform_.readDocument(name);
+  if (document.status != Status::missing) return document;
+  createPlaceholder(name);
+  return {Status::read, std::string(noResult)};
+}
+
+// The menus create the files of every stage that they show, played or not. Where the folder takes
+// no new file, one line says so, not one for each.
+void ProgressFiles::createPlaceholder(const std::string& name) {
+  const std::optional<engine::DocumentFault> fault = platform_.writeDocument(name, noResult);
+  if (fault && !std::exchange(isPlaceholderFaultReported_, true)) {
+    platform_.writeErrorLine("cannot save files in " + fault->folder + ": " + fault->reason);
   }
-  if (document.status == Status::unreadable) return std::nullopt;
-  return document.status == Status::read ? document.text : std::string(noResult);
 }
 
 void ProgressFiles::writeDataFile(const std::string& name, std::string_view text) {
-  if (!platform_.writeDocument(name, text)) reportUnsaved(name);
-}
-
-void ProgressFiles::reportUnsaved(const std::string& name) {
-  platform_.writeErrorLine("cannot save " + name);
+  if (const auto fault = platform_.writeDocument(name, text)) {
+    platform_.writeErrorLine(cannotSave(*fault));
+  }
 }
 
 StoredBests ProgressFiles::saveBests(const AchievedBests& achieved) {
   // Another copy of the game may have saved a better best since: each file is compared with what
   // it holds now, and no other copy saves until this one has.
   const auto held = hold();
-  std::map<std::string, int> earlier = std::exchange(unsavedBests_, {});
   StoredBests stored;
-  // Each file once: the round's first, with what an earlier round could not save there.
+  // Each file once: the round's with what an earlier round could not save there, then the rest.
   for (const auto& [name, best] : achieved) {
-    const auto unsaved = earlier.extract(name);
-    stored[name] = saveBest(name, unsaved ? std::max(best, unsaved.mapped()) : best);
+    stored[name] = saveBest(name, std::max(best, unsavedBest(name).value_or(best)));
   }
-  for (const auto& [name, best] : earlier) saveBest(name, best);
+  for (const auto& [name, best] : std::map(unsavedBests_)) {  // a copy, which saving leaves whole
+    if (!stored.contains(name)) saveBest(name, best);
+  }
   return stored;
 }
 
@@ -63,24 +78,35 @@ void ProgressFiles::saveUnsavedBests() {
 
 // Gives what the file holds once `best` is kept.
 std::optional<int> ProgressFiles::saveBest(const std::string& name, int best) {
-  const std::optional<std::string> text = readStoredText(name);
-  if (!text) {
+  const engine::Document stored = readOrCreate(name);
+  if (stored.status == engine::Document::Status::unreadable) {
     // It may hold a higher best than this copy knows of, so it is left as it is. No file holds
     // less than nothing: a best of 0 needs no saving.
-    if (best > 0) keepUnsaved(name, best);
+    if (best > 0) {
+      keepUnsaved(
+          name, best,
+          "cannot save " + stored.fault.path + ", which cannot be read: " + stored.fault.reason);
+    }
     return std::nullopt;
   }
-  const int stored = storedNumber(*text).value_or(0);
-  if (best > stored) {
-    if (platform_.writeDocument(name, std::to_string(best))) return best;
-    keepUnsaved(name, best);
+  const int storedBest = storedNumber(stored.text).value_or(0);
+  if (best > storedBest) {
+    if (const auto fault = platform_.writeDocument(name, std::to_string(best))) {
+      keepUnsaved(name, best, cannotSave(*fault));
+      return storedBest;
+    }
   }
-  return stored;
+  unsavedBests_.erase(name);
+  return std::max(best, storedBest);
 }
 
-void ProgressFiles::keepUnsaved(const std::string& name, int best) {
-  unsavedBests_[name] = best;
-  reportUnsaved(name);
+// Each best is reported once, however often it fails: a folder that takes nothing would otherwise
+// repeat every earlier stage's at each round's end.
+void ProgressFiles::keepUnsaved(const std::string& name, int best, const std::string& report) {
+  const auto [kept, isNew] = unsavedBests_.try_emplace(name, best);
+  if (!isNew && kept->second == best) return;
+  kept->second = best;
+  platform_.writeErrorLine(report);
 }
 
 std::optional<int> ProgressFiles::unsavedBest(const std::string& name) const {

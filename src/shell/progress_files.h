@@ -41,14 +41,14 @@ class ProgressFiles {
   // Where this copy has a higher best for the file than it holds, one that it could not save
   // there, that best is the text: it counts for as long as the game runs.
   std::string readDataFile(const std::string& name);
-  // A failure is reported.
+  // A failure is reported, with the file's path and the reason.
   void writeDataFile(const std::string& name, std::string_view text);
 
   // Each file of the round ends holding the highest of what it holds now, what the round achieved
   // for it, and what this copy could not save there before; so does every other file for which
   // this copy keeps a best unsaved. No other copy of the game saves meanwhile. A best that cannot
-  // be saved, into a file that cannot be written or cannot be read, is reported and kept for the
-  // next time. Gives what the files of the round hold now.
+  // be saved, into a file that cannot be written or cannot be read, is kept for the next time and
+  // reported once, with the file's path and the reason. Gives what the files of the round hold now.
   StoredBests saveBests(const AchievedBests& achieved);
   // As the game closes: every best that this copy could not save yet is tried once more, as at a
   // round's end. Where there is none, no file is touched.
@@ -63,13 +63,13 @@ class ProgressFiles {
   std::optional<StageId> stageToOpen();
 
  private:
-  // None for a file that is there and cannot be read: it may hold anything, and must not be taken
-  // for one that holds nothing yet.
-  std::optional<std::string> readStoredText(const std::string& name);
+  // What the file holds, with a missing one created holding "0". One that is there and cannot be
+  // read may hold anything, and must not be taken for one that holds nothing yet.
+  engine::Document readOrCreate(const std::string& name);
+  void createPlaceholder(const std::string& name);
   std::optional<int> saveBest(const std::string& name, int best);
-  void keepUnsaved(const std::string& name, int best);
-  // Says that a file keeps an older text than the game has for it.
-  void reportUnsaved(const std::string& name);
+  // Says that the file keeps an older text than the game has for it.
+  void keepUnsaved(const std::string& name, int best, const std::string& report);
   // For as long as it is held, another copy of the game playing on the same files saves nothing,
   // so that a file read meanwhile can be compared and written back.
   std::shared_ptr<const engine::DocumentsHold> hold() { return platform_.holdDocuments(); }
@@ -77,6 +77,7 @@ class ProgressFiles {
   engine::Platform& platform_;
   std::map<std::string, int> unsavedBests_;
   std::optional<StageId> notedStage_;
+  bool isPlaceholderFaultReported_ = false;
 };
 
 }  // namespace shell

@@ -64,17 +64,31 @@ TEST(WholeGame, IsWonFromTheLogoWithTouchesAloneAndKept) {
   EXPECT_THAT(player.platform().errorLines, testing::IsEmpty());
 }
 
+// It says so in a few lines: one for the files that the menus create, and one for each file that
+// the player saves.
 TEST(WholeGame, GoesOnFromStageToStageOnADiskThatTakesNothing) {
   Player player(Files{{"stage_no.data", "305"}});
   player.platform().diskIsFull = true;
+  const auto cannotSave = [](const std::string& file) {
+    return "cannot save /home/player/saves/" + file + ": No space left on device";
+  };
+  std::vector<std::string> reports = {
+      "cannot save files in /home/player/saves: No space left on device",
+      cannotSave("stage_no.data"), cannotSave("stage101.data"), cannotSave("result101.data")};
   for (const char* button : {"btn_play.png", "btn_level1.png", "btn_stagemenu1.png"}) {
     waitAndTap(player, button);
   }
   playShots(player, readRecordedShots().at("101"));
+  EXPECT_EQ(player.platform().errorLines, reports);
   waitAndTap(player, "btn_nextlevel.png");
   playShots(player, readRecordedShots().at("102"));
   waitAndTap(player, "btn_menu.png");
   EXPECT_TRUE(player.waitFor("btn_stagemenu3.png"));
+  for (const char* file : {"stage_no.data", "stage102.data", "result102.data"}) {
+    reports.push_back(cannotSave(file));
+  }
+  EXPECT_EQ(player.platform().errorLines, reports);
+  EXPECT_EQ(player.platform().documents, (Files{{"stage_no.data", "305"}}));
 }
 
 }  // namespace

@@ -42,23 +42,48 @@ pid_t endedProcess() {
   return ended;
 }
 
+// Whether a save landed, and if not, where and why it says it failed.
+testing::AssertionResult saved(const std::optional<engine::DocumentFault>& fault) {
+  if (!fault) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << fault->path << ": " << fault->reason;
+}
+
 // Saves under a hold of its own, and tells whether the save did as it said. Where another process
 // keeps the lock from it for too long, as saves made back to back may, the save fails and says so.
 bool savesAsItSays(const Documents& documents, std::string_view name, std::string_view text) {
   const auto held = documents.hold();
-  return documents.write(name, text) == held->isHeld();
+  return saved(documents.write(name, text)) == held->isHeld();
 }
+
+// The lock of another copy of the game, let go once its save has taken so long.
+std::jthread letGoAfter(const Descriptor& lock, std::chrono::milliseconds save) {
+  return std::jthread([&lock, save] {
+    std::this_thread::sleep_for(save);
+    flock(lock.get(), LOCK_UN);
+  });
+}
+
+template <typename Action>
+std::chrono::steady_clock::duration timeOf(Action&& action) {
+  const auto start = std::chrono::steady_clock::now();
+  action();
+  return std::chrono::steady_clock::now() - start;
+}
+
+// On a busy machine, a thread's sleep may end late by this much.
+constexpr auto lateness = std::chrono::milliseconds(500);
 
 TEST(Documents, AWriteReplacesTheWholeTextAndLeavesNothingElse) {
   const ScratchFolder folder;
   const Documents documents(folder.path);
   EXPECT_EQ(documents.read("a.data").status, Status::missing);
-  EXPECT_TRUE(documents.write("a.data", "115200"));
-  EXPECT_TRUE(documents.write("a.data", "7"));
+  EXPECT_TRUE(saved(documents.write("a.data", "115200")));
+  EXPECT_TRUE(saved(documents.write("a.data", "7")));
   EXPECT_EQ(documents.read("a.data").text, "7");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);
 }
 
+// What cannot be read or written says where and why, in the system's words.
 TEST(Documents, OddFilesNeitherHangNorSwampTheGame) {
   const ScratchFolder folder;
   const Documents documents(folder.path);
@@ -68,15 +93,33 @@ TEST(Documents, OddFilesNeitherHangNorSwampTheGame) {
   std::ofstream(folder.path / "huge") << "0";
   fs::resize_file(folder.path / "huge", 8ULL << 30U);
 
-  EXPECT_EQ(documents.read("folder").status, Status::unreadable);
-  EXPECT_EQ(documents.read("pipe").status, Status::unreadable);
+  for (const auto& [file, reason] :
+       {std::pair{"folder", "Is a directory"}, {"pipe", "Not a file"}}) {
+    const engine::Document read = documents.read(file);
+    EXPECT_EQ(read.status, Status::unreadable);
+    EXPECT_EQ(read.fault.path, (folder.path / file).string());
+    EXPECT_EQ(read.fault.folder, folder.path.string());
+    EXPECT_EQ(read.fault.reason, reason);
+  }
   EXPECT_EQ(documents.read("empty").status, Status::read);
   EXPECT_GT(documents.read("huge").text.size(), 1U);
   EXPECT_LT(documents.read("huge").text.size(), 1U << 20U);
-  EXPECT_FALSE(documents.write("folder", "1"));
+  const std::optional<engine::DocumentFault> overAFolder = documents.write("folder", "1");
+  ASSERT_FALSE(saved(overAFolder));
+  EXPECT_EQ(overAFolder->path, (folder.path / "folder").string());
+  EXPECT_EQ(overAFolder->reason, "Is a directory");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 4);  // and no draft
-  EXPECT_FALSE(Documents(folder.path / "gone").write("a.data", "1"));
-  EXPECT_FALSE(Documents(std::nullopt).write("a.data", "1"));
+
+  const std::optional<engine::DocumentFault> inAGoneFolder =
+      Documents(folder.path / "gone").write("a.data", "1");
+  ASSERT_FALSE(saved(inAGoneFolder));
+  EXPECT_EQ(inAGoneFolder->path, (folder.path / "gone" / "a.data").string());
+  EXPECT_EQ(inAGoneFolder->folder, (folder.path / "gone").string());
+  EXPECT_EQ(inAGoneFolder->reason, "No such file or directory");
+  const std::optional<engine::DocumentFault> withoutAFolder =
+      Documents::withoutDirectory("the home folder is gone").write("a.data", "1");
+  ASSERT_FALSE(saved(withoutAFolder));
+  EXPECT_EQ(withoutAFolder->reason, "the home folder is gone");
 }
 
 // A save makes its draft afresh, so it never writes through what lies where a draft might be. What
@@ -98,9 +141,9 @@ TEST(Documents, ASaveWritesNoFileButItsOwn) {
   fs::create_directories(folder.path / "c.data.tmp" / "inside");
 
   for (int saves = 0; saves < 2; ++saves) {
-    EXPECT_TRUE(documents.write("a.data", "7"));
-    EXPECT_TRUE(documents.write("b.data", "8"));
-    EXPECT_TRUE(documents.write("c.data", "9"));
+    EXPECT_TRUE(saved(documents.write("a.data", "7")));
+    EXPECT_TRUE(saved(documents.write("b.data", "8")));
+    EXPECT_TRUE(saved(documents.write("c.data", "9")));
   }
   EXPECT_EQ(documents.read("a.data").text, "7");
   EXPECT_EQ(documents.read("b.data").text, "8");
@@ -127,12 +170,12 @@ TEST(Documents, ASaveLandsWhenTheFolderCannotBeListedToTheEnd) {
     }
     {
       const ListingFails failing(entriesListed);
-      EXPECT_TRUE(documents.write("a.data", "7")) << entriesListed;
+      EXPECT_TRUE(saved(documents.write("a.data", "7"))) << entriesListed;
     }
     EXPECT_EQ(documents.read("a.data").text, "7");
     EXPECT_GE(entriesOf(folder).size(), 1U + draftsUnreached) << entriesListed;
     // and a save that lists the whole folder takes away the rest
-    EXPECT_TRUE(documents.write("a.data", "8"));
+    EXPECT_TRUE(saved(documents.write("a.data", "8")));
     EXPECT_THAT(entriesOf(folder), ElementsAre("a.data"));
   }
 }
@@ -146,7 +189,9 @@ TEST(Documents, ASaveLandsUnlessTheFolderFailsToKeepIt) {
     const Documents documents(folder.path);
     {
       const FolderFails failing(fault);
-      EXPECT_EQ(documents.write("a.data", "7"), lands);
+      const std::optional<engine::DocumentFault> saving = documents.write("a.data", "7");
+      EXPECT_EQ(saved(saving), lands);
+      EXPECT_EQ(saving ? saving->reason : "", lands ? "" : "Input/output error");
       EXPECT_GT(failing.failures(), 0);
     }
     EXPECT_EQ(documents.read("a.data").text, "7");
@@ -159,7 +204,7 @@ TEST(Documents, ASaveLandsUnlessTheFolderFailsToKeepIt) {
 TEST(Documents, AHoldKeepsOtherProcessesFromSavingUntilItEnds) {
   const ScratchFolder folder;
   const Documents documents(folder.path);
-  ASSERT_TRUE(documents.write("count.data", "0"));
+  ASSERT_TRUE(saved(documents.write("count.data", "0")));
   constexpr int processes = 3;
   constexpr int counts = 50;
   constexpr int misreported = 255;
@@ -192,13 +237,27 @@ TEST(Documents, AHoldKeepsOtherProcessesFromSavingUntilItEnds) {
   EXPECT_EQ(documents.read("count.data").text, std::to_string(counted));
 }
 
+// Another copy's save holds up a save of this one only for as long as it takes.
+TEST(Documents, ASaveWaitsForAnotherCopysSaveOnlyAsLongAsItTakes) {
+  const ScratchFolder folder;
+  const Documents documents(folder.path);
+  const Descriptor another(open(folder.path.c_str(), O_RDONLY | O_DIRECTORY));
+  ASSERT_EQ(flock(another.get(), LOCK_EX), 0);
+  constexpr auto itsSave = std::chrono::milliseconds(50);
+  const std::jthread finishing = letGoAfter(another, itsSave);
+  const auto waited = timeOf([&] { EXPECT_TRUE(saved(documents.write("a.data", "7"))); });
+  EXPECT_GE(waited, itsSave);
+  EXPECT_LT(waited, itsSave + lateness);
+}
+
 // A copy of the game that has stalled with the lock, in the middle of a save, holds up a save of
-// this one for the patience at most, whatever else changes the folder meanwhile, and only once.
-// Nothing is saved without the lock, and what the stalled save has left stays: it may yet go on.
+// this one for the patience at most, whatever else changes the folder meanwhile. Until a save has
+// the lock again, each waits only as long as another copy's ordinary save may take. Nothing is
+// saved without the lock, and what the stalled save has left stays: it may yet go on.
 TEST(Documents, ASaveThatCannotHaveTheLockWritesNothingAndSaysSo) {
   const ScratchFolder folder;
   const Documents documents(folder.path);
-  ASSERT_TRUE(documents.write("a.data", "1"));
+  ASSERT_TRUE(saved(documents.write("a.data", "1")));
   const Descriptor stalled(open(folder.path.c_str(), O_RDONLY | O_DIRECTORY));
   ASSERT_EQ(flock(stalled.get(), LOCK_EX), 0);
   std::ofstream(folder.path / "a.data.tmp") << "the stalled save's draft";
@@ -213,36 +272,39 @@ TEST(Documents, ASaveThatCannotHaveTheLockWritesNothingAndSaysSo) {
 
   alarm(30);  // rather than hang for ever
   constexpr auto patience = std::chrono::seconds(2);
-  constexpr auto lateness = std::chrono::milliseconds(500);  // of a busy machine's clock
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(documents.write("a.data", "2"));
-  const auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(waited, patience);
-  EXPECT_LT(waited, patience + lateness);
-  const auto laterSaves = std::chrono::steady_clock::now();
-  for (int saves = 0; saves < 5; ++saves) {
-    EXPECT_FALSE(documents.write("b.data", std::to_string(saves)));
-    EXPECT_EQ(documents.hold()->outcome(), FolderLock::Outcome::refused);
-  }
-  EXPECT_LT(std::chrono::steady_clock::now() - laterSaves, lateness);
+  constexpr auto shortWait = std::chrono::milliseconds(250);
+  std::optional<engine::DocumentFault> refused;
+  const auto firstSave = timeOf([&] { refused = documents.write("a.data", "2"); });
+  ASSERT_FALSE(saved(refused));
+  EXPECT_EQ(refused->path, (folder.path / "a.data").string());
+  EXPECT_EQ(refused->reason, "another program keeps the save folder locked");
+  EXPECT_GE(firstSave, patience);
+  EXPECT_LT(firstSave, patience + lateness);
+  constexpr int laterSaves = 4;
+  const auto later = timeOf([&] {
+    for (int saves = 0; saves < laterSaves; ++saves) {
+      EXPECT_FALSE(saved(documents.write("b.data", std::to_string(saves))));
+    }
+  });
+  EXPECT_GE(later, laterSaves * shortWait);
+  EXPECT_LT(firstSave + later, std::chrono::milliseconds(3500));
   alarm(0);
   syncing.request_stop();
   syncing.join();
   EXPECT_EQ(documents.read("a.data").text, "1");
   EXPECT_THAT(entriesOf(folder), ElementsAre("a.data", "a.data.tmp", "synced"));
 
-  // Once it lets go, saves take the lock again and tidy up after it.
-  ASSERT_EQ(flock(stalled.get(), LOCK_UN), 0);
-  EXPECT_TRUE(documents.write("a.data", "2"));
-  EXPECT_TRUE(documents.hold()->isHeld());
+  // It goes on at last, and ends its save just as this copy saves. The save waits for it, takes
+  // the lock again and tidies up after it.
+  {
+    const std::jthread finishing = letGoAfter(stalled, std::chrono::milliseconds(100));
+    EXPECT_TRUE(saved(documents.write("a.data", "2")));
+  }
   EXPECT_THAT(entriesOf(folder), ElementsAre("a.data", "synced"));
 
-  // And a hold waits again for a save of another process, as it did before the stall.
+  // And a hold waits the whole patience again, as it did before the stall.
   ASSERT_EQ(flock(stalled.get(), LOCK_EX), 0);
-  const std::jthread finishing([&stalled] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    flock(stalled.get(), LOCK_UN);
-  });
+  const std::jthread finishing = letGoAfter(stalled, std::chrono::milliseconds(500));
   EXPECT_TRUE(documents.hold()->isHeld());
 }
 
@@ -304,7 +366,7 @@ TEST(Documents, OnlyTheDraftsThatNoSaveCanStillWriteAreRemoved) {
       if (!way.hasLocks) noLocks.emplace();
       if (!way.knowsItsOwnTime) timesUnknown.emplace();
       EXPECT_EQ(documents.hold()->isHeld(), way.hasLocks);
-      EXPECT_TRUE(documents.write("a.data", "7"));
+      EXPECT_TRUE(saved(documents.write("a.data", "7")));
     }
     EXPECT_EQ(documents.read("a.data").text, "7");
     for (const auto& draft : drafts) {
@@ -322,7 +384,7 @@ TEST(Documents, TwoSaversAndAReaderOfOneFileMeetOnlyWholeTexts) {
   const ScratchFolder folder;
   const Documents documents(folder.path);
   const std::string texts[] = {"0", std::string(1000, '1'), std::string(3000, '2')};
-  ASSERT_TRUE(documents.write("best.data", texts[0]));
+  ASSERT_TRUE(saved(documents.write("best.data", texts[0])));
   std::vector<pid_t> savers;
   for (const std::string& text : {texts[1], texts[2]}) {
     const pid_t saver = fork();
@@ -363,7 +425,7 @@ TEST(Documents, AProcessKilledWhileItSavesLeavesTheOldTextOrTheNew) {
     ASSERT_GE(saver, 0);
     while (saver == 0) {
       for (const std::string& text : texts) {
-        if (!documents.write("best.data", text)) std::_Exit(EXIT_FAILURE);
+        if (!saved(documents.write("best.data", text))) std::_Exit(EXIT_FAILURE);
       }
     }
     int status = 0;
@@ -374,7 +436,7 @@ TEST(Documents, AProcessKilledWhileItSavesLeavesTheOldTextOrTheNew) {
     const std::string left = documents.read("best.data").text;
     ASSERT_TRUE(left == texts[0] || left == texts[1]) << "'" << left << "'";
     // and the next save takes away whatever draft the killed one left
-    ASSERT_TRUE(documents.write("best.data", texts[0]));
+    ASSERT_TRUE(saved(documents.write("best.data", texts[0])));
     ASSERT_EQ(std::distance(fs::directory_iterator(folder.path), {}), 1);
   }
 }

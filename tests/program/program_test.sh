@@ -109,11 +109,34 @@ PlaysAStageWithTheMouse() {
   expect "standard error" "$(<err)" ""
 }
 
-EndsOnSigterm() {
+EndsOnSigtermOrAHangUp() {
+  local signal
+  for signal in TERM HUP; do
+    start_game "$build/three-anchors"
+    kill -"$signal" "$game"
+    expect_clean_end
+    expect "standard error" "$(<err)" ""
+  done
+}
+
+# Another program keeps the save folder locked through the round's end, which saves nothing and
+# says where and why. Once it has let go, a hang-up of the game's terminal saves the round.
+SavesARoundThatWasHeldUpWhenItIsHungUp() {
   start_game "$build/three-anchors"
-  kill -TERM "$game"
+  await 'said clearFlg3:0' 'tap 378 280'
+  await 'said clean_go' 'tap 90 110'
+  await '[[ -e $documents/stage101.data ]]' 'tap 50 60'
+
+  exec 7<"$documents"
+  flock 7
+  local reason="another program keeps the save folder locked"
+  await 'grep -qF "cannot save $documents/stage101.data: $reason" err' 'drag 151 205 63 229'
+  [[ $(kept stage101.data) == 0 ]] || fail "a round was saved without the lock"
+  exec 7<&-
+  kill -HUP "$game"
   expect_clean_end
-  expect "standard error" "$(<err)" ""
+  [[ $(kept stage101.data) =~ ^[1-9] ]] || fail "the round was not saved on the hang-up"
+  expect "standard error" "$(grep -cvF "data: $reason" err)" 0
 }
 
 expect_refusal() { # program, word in its one line
@@ -229,6 +252,7 @@ RunsWhereverItIsInstalled() {
   mv first moved
   [[ -s moved/share/applications/three-anchors.desktop ]] || fail "no launcher entry"
   [[ -s moved/share/icons/hicolor/256x256/apps/three-anchors.png ]] || fail "no icon"
+  [[ -s moved/share/three-anchors/LiberationSans-LICENSE ]] || fail "the fonts lack their licence"
   start_game moved/bin/three-anchors
   "$build/close-window" "$window"
   expect_clean_end

@@ -84,7 +84,9 @@ TEST(Result, ABestThatCannotBeReadWhenTheRoundEndsIsLeftAsItIs) {
     playShots(player, missesThenAHit(1));
     EXPECT_EQ(player.file("stage103.data"), newScore) << unreadable;
     EXPECT_EQ(player.file("result103.data"), newRating) << unreadable;
-    EXPECT_THAT(player.platform().errorLines, testing::ElementsAre("cannot save " + unreadable));
+    EXPECT_THAT(player.platform().errorLines,
+                testing::ElementsAre("cannot save /home/player/saves/" + unreadable +
+                                     ", which cannot be read: Permission denied"));
     EXPECT_TRUE(player.sees("Best Score For This Level: 65,000")) << unreadable;
     // and the round counts for the rest of the game
     player.wait(1s);
@@ -110,10 +112,20 @@ void setFault(FakePlatform& platform, Fault fault, bool isOn) {
   platform.syncFails = isOn && fault == Fault::syncFails;
 }
 
+// What the player is told of a file that the fault keeps from being saved.
+std::string reportOf(Fault fault, const std::string& file) {
+  const std::string reason = fault == Fault::diskIsFull ? "No space left on device"
+                             : fault == Fault::holdsAreRefused
+                                 ? "another program keeps the save folder locked"
+                                 : "Input/output error";
+  return "cannot save /home/player/saves/" + file + ": " + reason;
+}
+
 // The first round, of 65,000 rated 4, fails to save both bests, and stage 103 keeps its 100 rated
-// 0 unless the fault struck after the write. Then the disk takes writes again, and a round of
-// 45,000 rated 3, 65,000 rated 4 or 85,000 rated 5 ends in the same stage or the next, or several
-// rounds do.
+// 0 unless the fault struck after the write. Then the disk takes writes again, or only after
+// another round has failed too, and a round of 45,000 rated 3, 65,000 rated 4 or 85,000 rated 5
+// ends in the same stage or the next, or several rounds do. Stage 103's score is saved once at
+// most, and then as what it ends holding.
 TEST(Result, ABestThatCouldNotBeSavedIsSavedAtALaterRoundsEnd) {
   enum class Then { restart, next };
   struct Round {
@@ -121,6 +133,7 @@ TEST(Result, ABestThatCouldNotBeSavedIsSavedAtALaterRoundsEnd) {
     int misses;
     Files savedByAnotherCopy{};  // meanwhile
     bool filesUnreadable = false;
+    bool faultStays = false;
   };
   const Files saveUnread{{"stage103.data", "99999"}};
   const struct {
@@ -140,6 +153,16 @@ TEST(Result, ABestThatCouldNotBeSavedIsSavedAtALaterRoundsEnd) {
       {"unreadable, then read",
        {{Then::restart, 2, saveUnread, true}, {Then::next, 2}},
        "99999",
+       "4",
+       "45,000"},
+      {"failed again",
+       {{Then::restart, 2, {}, false, true}, {Then::restart, 2}},
+       "65000",
+       "4",
+       "65,000"},
+      {"failed again, next stage",
+       {{Then::next, 2, {}, false, true}, {Then::restart, 2}},
+       "65000",
        "4",
        "45,000"},
       {"hold refused", {{Then::restart, 2}}, "65000", "4", "65,000", Fault::holdsAreRefused},
@@ -163,13 +186,14 @@ TEST(Result, ABestThatCouldNotBeSavedIsSavedAtALaterRoundsEnd) {
     FakePlatform& platform = player.platform();
     setFault(platform, fault, true);
     playShots(player, missesThenAHit(1));
-    EXPECT_THAT(platform.errorLines,
-                testing::ElementsAre("cannot save stage103.data", "cannot save result103.data"));
+    EXPECT_THAT(platform.errorLines, testing::ElementsAre(reportOf(fault, "stage103.data"),
+                                                          reportOf(fault, "result103.data")));
     const bool landed = fault == Fault::syncFails;
     EXPECT_EQ(player.file("stage103.data"), landed ? "65000" : "100");
     EXPECT_EQ(player.file("result103.data"), landed ? "4" : "0");
-    setFault(platform, fault, false);
+    const std::size_t writesBefore = platform.writes.size();
     for (const Round& round : rounds) {
+      setFault(platform, fault, round.faultStays);
       platform.unreadable.clear();
       player.wait(1s);
       ASSERT_TRUE(
@@ -182,12 +206,18 @@ TEST(Result, ABestThatCouldNotBeSavedIsSavedAtALaterRoundsEnd) {
     EXPECT_EQ(player.file("stage103.data"), score);
     EXPECT_EQ(player.file("result103.data"), rating);
     EXPECT_TRUE(player.sees("Best Score For This Level: " + shownBest));
+    std::vector<std::string> scoresSaved;
+    for (std::size_t n = writesBefore; n < platform.writes.size(); ++n) {
+      const auto& [file, text] = platform.writes[n];
+      if (file == "stage103.data") scoresSaved.push_back(text);
+    }
+    EXPECT_THAT(scoresSaved, testing::AnyOf(testing::IsEmpty(), testing::ElementsAre(score)));
   }
 }
 
-// The round, of 65,000 rated 4, could not save its bests, or it could. Then the game is closed,
-// from the stage or from the menu, before another round ends: on a device, the stage ends the
-// process at once.
+// The round, of 65,000 rated 4, could not save its bests, or only its score was new and could not
+// be saved, or it could. Then the game is closed, from the stage or from the menu, before another
+// round ends: on a device, the stage ends the process at once.
 TEST(Result, ABestThatCouldNotBeSavedIsSavedWhenTheGameCloses) {
   const struct {
     std::string what;
@@ -195,8 +225,10 @@ TEST(Result, ABestThatCouldNotBeSavedIsSavedWhenTheGameCloses) {
     Files savedByAnotherCopy;  // meanwhile
     bool onADevice, fromTheMenu;
     std::string score, rating;
+    std::string ratingBefore = "0";
   } cases[] = {
       {"full disk", Fault::diskIsFull, {}, false, false, "65000", "4"},
+      {"only the score", Fault::diskIsFull, {}, false, false, "65000", "4", "4"},
       {"hold refused", Fault::holdsAreRefused, {}, false, false, "65000", "4"},
       {"on a device", Fault::diskIsFull, {}, true, false, "65000", "4"},
       {"from the menu", Fault::diskIsFull, {}, false, true, "65000", "4"},
@@ -204,10 +236,11 @@ TEST(Result, ABestThatCouldNotBeSavedIsSavedWhenTheGameCloses) {
       {"worse save", Fault::diskIsFull, worseSave(), false, false, "65000", "4"},
       {"saved", std::nullopt, {}, false, false, "65000", "4"},
   };
-  for (const auto& [what, fault, savedByAnotherCopy, onADevice, fromTheMenu, score, rating] :
-       cases) {
+  for (const auto& [what, fault, savedByAnotherCopy, onADevice, fromTheMenu, score, rating,
+                    ratingBefore] : cases) {
     SCOPED_TRACE(what);
-    Player player = playerIn(oneEnemy, {{"stage103.data", "100"}, {"result103.data", "0"}});
+    Player player =
+        playerIn(oneEnemy, {{"stage103.data", "100"}, {"result103.data", ratingBefore}});
     FakePlatform& platform = player.platform();
     if (fault) setFault(platform, *fault, true);
     playShots(player, missesThenAHit(1));

@@ -38,7 +38,8 @@ TEST(ProgressFiles, AMissingFileIsNotCreatedOverWhatAnotherCopyOfTheGameSavesMea
 
 // Nothing but a best is kept for later: the stage to open is noted apart, and a file created
 // holding "0" holds no best. A best kept counts until a better one is saved, as by another copy
-// of the game.
+// of the game. Each failure says where and why, but the files that the menus create say it once
+// for all, and a best that fails again is not reported again.
 TEST(ProgressFiles, AFailedWriteIsReportedAndOnlyABestIsKeptUntilItIsSaved) {
   support::FakePlatform platform;
   platform.documents = {{"best", "1"}, {"raised", "1"}};
@@ -48,17 +49,22 @@ TEST(ProgressFiles, AFailedWriteIsReportedAndOnlyABestIsKeptUntilItIsSaved) {
   EXPECT_EQ(files.readDataFile("missing"), "0");
   EXPECT_EQ(files.saveBests({{"best", 2}, {"raised", 2}}),
             (StoredBests{{"best", 1}, {"raised", 1}}));
+  EXPECT_EQ(files.saveBests({{"best", 3}}), (StoredBests{{"best", 1}}));
   platform.documents["raised"] = "3";
-  EXPECT_EQ(files.readDataFile("best"), "2");
+  EXPECT_EQ(files.readDataFile("best"), "3");
   EXPECT_EQ(files.readDataFile("raised"), "3");
   EXPECT_EQ(files.readDataFile("text"), "0");
+  const auto cannotSave = [](const std::string& file) {
+    return "cannot save /home/player/saves/" + file + ": No space left on device";
+  };
   EXPECT_THAT(platform.errorLines,
-              ElementsAre("cannot save text", "cannot save missing", "cannot save best",
-                          "cannot save raised", "cannot save text"));
+              ElementsAre(cannotSave("text"),
+                          "cannot save files in /home/player/saves: No space left on device",
+                          cannotSave("best"), cannotSave("raised"), cannotSave("best")));
 
   platform.diskIsFull = false;
   EXPECT_EQ(files.saveBests({}), StoredBests{});
-  EXPECT_THAT(platform.documents, ElementsAre(Pair("best", "2"), Pair("raised", "3")));
+  EXPECT_THAT(platform.documents, ElementsAre(Pair("best", "3"), Pair("raised", "3")));
   EXPECT_EQ(files.unsavedBest("best"), std::nullopt);
   EXPECT_EQ(files.unsavedBest("raised"), std::nullopt);
 }

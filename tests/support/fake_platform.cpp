@@ -88,17 +88,26 @@ engine::Document FakePlatform::readDocument(std::string_view name) {
   using Status = engine::Document::Status;
   ++documentCalls;
   const std::string key(name);
-  if (unreadable.contains(key)) return {Status::unreadable};
+  if (unreadable.contains(key)) return {Status::unreadable, {}, faultOf(name, "Permission denied")};
   if (!documents.contains(key)) return {Status::missing};
   return {Status::read, documents[key]};
 }
 
-bool FakePlatform::writeDocument(std::string_view name, std::string_view text) {
+std::optional<engine::DocumentFault> FakePlatform::writeDocument(std::string_view name,
+                                                                 std::string_view text) {
   ++documentCalls;
   if (documentsHolds == 0) savedWithoutAHold.emplace(name);
-  if (diskIsFull || holdsAreRefused || processEnded) return false;
+  if (processEnded) return faultOf(name, "the process has ended");
+  if (holdsAreRefused) return faultOf(name, "another program keeps the save folder locked");
+  if (diskIsFull) return faultOf(name, "No space left on device");
   documents[std::string(name)] = text;
-  return !syncFails;
+  writes.emplace_back(name, text);
+  if (syncFails) return faultOf(name, "Input/output error");
+  return std::nullopt;
+}
+
+engine::DocumentFault FakePlatform::faultOf(std::string_view name, std::string reason) const {
+  return {documentsFolder + "/" + std::string(name), documentsFolder, std::move(reason)};
 }
 
 std::shared_ptr<const engine::DocumentsHold> FakePlatform::holdDocuments() {

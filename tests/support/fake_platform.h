@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform.h"
@@ -39,6 +40,7 @@ class FakePlatform : public engine::Platform {
   // A write lands, and yet fails, as when the folder cannot be synced after it.
   bool syncFails = false;
   std::set<std::string> unreadable;
+  std::string documentsFolder = "/home/player/saves";
   std::map<std::string, std::string> documents;
   // What another copy of the game saves just before a hold of the documents begins.
   std::map<std::string, std::string> savedByAnotherCopy;
@@ -55,8 +57,9 @@ class FakePlatform : public engine::Platform {
   // The files written while no hold of the documents lived, when another copy could have saved
   // between the reading and the writing.
   std::set<std::string> savedWithoutAHold;
-  int documentsHolds = 0;  // that live now
-  int documentCalls = 0;   // reads, writes and holds of the documents, so far
+  std::vector<std::pair<std::string, std::string>> writes;  // that landed: file and text
+  int documentsHolds = 0;                                   // that live now
+  int documentCalls = 0;  // reads, writes and holds of the documents, so far
 
   // The files that are loaded now, once for each holder.
   std::multiset<std::string> pictures;
@@ -72,7 +75,8 @@ class FakePlatform : public engine::Platform {
   void stopAllSound() override { playing.clear(); }
 
   engine::Document readDocument(std::string_view name) override;
-  bool writeDocument(std::string_view name, std::string_view text) override;
+  std::optional<engine::DocumentFault> writeDocument(std::string_view name,
+                                                     std::string_view text) override;
   std::shared_ptr<const engine::DocumentsHold> holdDocuments() override;
 
   void writeLine(std::string_view line) override { lines.emplace_back(line); }
@@ -85,6 +89,9 @@ class FakePlatform : public engine::Platform {
   std::string_view name() const override { return platformName; }
   bool isDevice() const override { return onDevice; }
   void endProcess() override { processEnded = true; }
+
+ private:
+  engine::DocumentFault faultOf(std::string_view name, std::string reason) const;
 };
 
 }  // namespace support
