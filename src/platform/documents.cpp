@@ -42,6 +42,10 @@ std::shared_ptr<const FolderLock> Documents::hold() const {
   return lock;
 }
 
+// As a player would write it, without the separator that may end it.
+Documents::Documents(const fs::path& directory)
+    : directory_(directory.has_filename() ? directory : directory.parent_path()) {}
+
 Documents Documents::withoutDirectory(std::string reason) {
   Documents documents;
   documents.whyNoDirectory_ = std::move(reason);

@@ -14,7 +14,7 @@ namespace platform {
 
 class Documents {
  public:
-  explicit Documents(std::filesystem::path directory) : directory_(std::move(directory)) {}
+  explicit Documents(const std::filesystem::path& directory);
   // Every file is missing, and none can be written, for the reason given, which says where.
   static Documents withoutDirectory(std::string reason);
 
