@@ -43,7 +43,7 @@ engine::Document ProgressFiles::readOrCreate(const std::string& name) {
 }
 
 // The menus create the files of every stage that they show, played or not. Where the folder takes
-// no new file, one line says so, not one for each.
+// no new file, one line says so for the whole game, not one for each.
 void ProgressFiles::createPlaceholder(const std::string& name) {
   const std::optional<engine::DocumentFault> fault = platform_.writeDocument(name, noResult);
   if (fault && !std::exchange(isPlaceholderFaultReported_, true)) {

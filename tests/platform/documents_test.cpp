@@ -244,8 +244,10 @@ TEST(Documents, ASaveWaitsForAnotherCopysSaveOnlyAsLongAsItTakes) {
   const Descriptor another(open(folder.path.c_str(), O_RDONLY | O_DIRECTORY));
   ASSERT_EQ(flock(another.get(), LOCK_EX), 0);
   constexpr auto itsSave = std::chrono::milliseconds(50);
-  const std::jthread finishing = letGoAfter(another, itsSave);
-  const auto waited = timeOf([&] { EXPECT_TRUE(saved(documents.write("a.data", "7"))); });
+  const auto waited = timeOf([&] {
+    const std::jthread finishing = letGoAfter(another, itsSave);
+    EXPECT_TRUE(saved(documents.write("a.data", "7")));
+  });
   EXPECT_GE(waited, itsSave);
   EXPECT_LT(waited, itsSave + lateness);
 }
