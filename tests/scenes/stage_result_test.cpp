@@ -114,11 +114,16 @@ void setFault(FakePlatform& platform, Fault fault, bool isOn) {
 
 // What the player is told of a file that the fault keeps from being saved.
 std::string reportOf(Fault fault, const std::string& file) {
-  const std::string reason = fault == Fault::diskIsFull ? "No space left on device"
-                             : fault == Fault::holdsAreRefused
-                                 ? "another program keeps the save folder locked"
-                                 : "Input/output error";
-  return "cannot save /home/player/saves/" + file + ": " + reason;
+  const std::string saving = "cannot save /home/player/saves/" + file + ": ";
+  switch (fault) {
+    case Fault::diskIsFull:
+      return saving + "No space left on device";
+    case Fault::holdsAreRefused:
+      return saving + "another program keeps the save folder locked";
+    case Fault::syncFails:
+      return saving + "Input/output error";
+  }
+  return saving + "(no such fault)";
 }
 
 // The first round, of 65,000 rated 4, fails to save both bests, and stage 103 keeps its 100 rated
