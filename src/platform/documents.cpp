@@ -60,24 +60,24 @@ engine::Document Documents::read(std::string_view name) const {
   using Status = engine::Document::Status;
   if (!directory_) return {Status::missing};
   const fs::path path = *directory_ / name;
-  const auto unreadable = [&](const std::error_code& error) {
-    return engine::Document{Status::unreadable, {}, faultOf(path, error.message())};
+  const auto unreadable = [&](std::string_view reason) {
+    return engine::Document{Status::unreadable, {}, faultOf(path, reason)};
   };
   std::error_code error;
   const fs::file_type type = fs::status(path, error).type();
   if (type == fs::file_type::not_found) return {Status::missing};
-  if (error) return unreadable(error);
+  if (error) return unreadable(error.message());
   if (type == fs::file_type::directory) {
-    return unreadable(std::make_error_code(std::errc::is_a_directory));
+    return unreadable(std::make_error_code(std::errc::is_a_directory).message());
   }
   // A pipe, say, which would keep its reader waiting.
-  if (type != fs::file_type::regular) return {Status::unreadable, {}, faultOf(path, "Not a file")};
+  if (type != fs::file_type::regular) return unreadable("Not a file");
 
   const File file(std::fopen(path.c_str(), "rb"));
-  if (!file) return unreadable(lastSystemError());
+  if (!file) return unreadable(lastSystemError().message());
   std::string text(longestText, '\0');
   text.resize(std::fread(text.data(), 1, text.size(), file.get()));
-  if (std::ferror(file.get()) != 0) return unreadable(lastSystemError());
+  if (std::ferror(file.get()) != 0) return unreadable(lastSystemError().message());
   return {Status::read, text};
 }
 

@@ -109,7 +109,7 @@ std::optional<Draft> writeDraft(const fs::path& file, std::string_view text,
         open(draft.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!written.isOpen()) {
       error = lastSystemError();
-      if (errno == EEXIST) continue;  // a killed save's, or something else altogether
+      if (error == std::errc::file_exists) continue;  // a killed save's, or something else
       return std::nullopt;
     }
     error = writeAll(written.get(), text);
